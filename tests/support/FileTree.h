@@ -1,0 +1,45 @@
+#pragma once
+// Folder trees for tests, made in code with exact names, sizes, last-write times and
+// attributes, and read back for comparison.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+// A file time from a UTC calendar time.
+FILETIME UtcFileTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
+
+struct TreeEntry {
+    std::wstring path;          // relative to the tree's root, "\"-separated, no leading "\"
+    bool folder = false;
+    uint64_t size = 0;          // files only; the content is a pattern derived from path and fill
+    FILETIME lastWrite{};       // zero means "leave as the system sets it"
+    DWORD attributes = 0;       // extra attributes (FILE_ATTRIBUTE_READONLY, _HIDDEN, ...)
+    char fill = 'a';            // varies the content of files of equal size
+};
+
+TreeEntry File(const std::wstring& path, uint64_t size, FILETIME lastWrite, DWORD attributes = 0,
+               char fill = 'a');
+TreeEntry Folder(const std::wstring& path, DWORD attributes = 0);
+
+// Creates every entry below root (parents first); files are written, then their times and
+// attributes set.
+void MakeTree(const std::wstring& root, const std::vector<TreeEntry>& entries);
+
+// Writes one file with a given size and fill, then sets its time and attributes.
+void WriteFile(const std::wstring& path, uint64_t size, FILETIME lastWrite, DWORD attributes = 0,
+               char fill = 'a');
+
+// Reads the tree below root, sorted by path (case-insensitively); attributes keep only the
+// read-only, hidden, system and directory bits.
+std::vector<TreeEntry> ReadTree(const std::wstring& root);
+
+// The whole content of a file (empty when it cannot be read).
+std::string ReadFileBytes(const std::wstring& path);
+
+bool PathExists(const std::wstring& path);
+
+}  // namespace testsupport

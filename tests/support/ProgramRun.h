@@ -1,0 +1,24 @@
+#pragma once
+// Starts a program of the build (normally Quoril.exe) the way a user or the Task Scheduler
+// would, with a private application-data folder, and waits for it to end.
+#include <windows.h>
+
+#include <string>
+
+namespace testsupport {
+
+struct RunResult {
+    bool started = false;
+    bool timedOut = false;  // the program was still running after the timeout and was ended
+    DWORD exitCode = 0;
+};
+
+// Runs OutFolder()\program with the given command-line arguments. When appData is not empty
+// the child's APPDATA points there (so its data folder is appData\Ombrix\Quoril 2).
+RunResult RunProgram(const std::wstring& program, const std::wstring& arguments,
+                     const std::wstring& appData = L"", DWORD timeoutMs = 120000);
+
+// The data folder the program uses for a given APPDATA.
+std::wstring DataFolderFor(const std::wstring& appData);
+
+}  // namespace testsupport

@@ -1,0 +1,8 @@
+// The entry of every test program (built with -municode, so the runtime calls wmain).
+#include <gtest/gtest.h>
+
+int wmain(int argc, wchar_t** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
