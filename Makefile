@@ -19,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 test: build
-	@tools/wine-prefix $(abspath $(BUILD))/wineprefix
+	@tools/wine-prefix $(CURDIR)/build/wineprefix
 	@cd $(BUILD) && ctest -j $(JOBS) --output-on-failure --timeout 1200
 
 demo: build

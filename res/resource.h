@@ -1,6 +1,6 @@
 // Resource ids shared by the program (Quoril.rc) and the resource library (resEn.rc).
-// Each area keeps its ids in a section of its own; the values are fixed where other code,
-// stored files or the resource library rely on them.
+// Each area keeps its ids in a header of its own under res/ids/; the values are fixed where
+// other code, stored files or the resource library rely on them.
 #pragma once
 
 // ---- program: version and application ----
@@ -9,3 +9,13 @@
 
 // ---- resource library: common ----
 #define IDS_PRODUCT_NAME                1000
+
+#include "ids/common.h"
+#include "ids/jobs.h"
+#include "ids/engine.h"
+#include "ids/reports.h"
+#include "ids/schedule.h"
+#include "ids/controls.h"
+#include "ids/app.h"
+#include "ids/mainwnd.h"
+#include "ids/jobedit.h"

@@ -1,0 +1,2 @@
+// Resource ids of the engine area.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource ids of the jobedit area.
+#pragma once

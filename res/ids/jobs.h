@@ -1,0 +1,2 @@
+// Resource ids of the jobs area.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource ids of the mainwnd area.
+#pragma once

@@ -1,0 +1,2 @@
+// Resource ids of the reports area.
+#pragma once

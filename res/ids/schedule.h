@@ -1,0 +1,2 @@
+// Resource ids of the schedule area.
+#pragma once
