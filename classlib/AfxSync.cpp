@@ -1,0 +1,2 @@
+// The synchronisation classes are defined in their header.
+#include "classlib/AfxSync.h"
