@@ -10,3 +10,6 @@
 #include "classlib/AfxApp.h"
 #include "classlib/AfxMessageBox.h"
 #include "classlib/AfxSeams.h"
+#include "classlib/AfxDateTime.h"
+#include "classlib/AfxFile.h"
+#include "classlib/AfxArchive.h"
