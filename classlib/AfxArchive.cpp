@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -199,6 +200,12 @@ CArchive& CArchive::Load(T& value)
     T read;
     ReadExactly(&read, sizeof(read));
     value = read;
+    return *this;
+}
+
+CArchive& CArchive::operator<<(const wchar_t* text)
+{
+    StoreText(CString(text));
     return *this;
 }
 

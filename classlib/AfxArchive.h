@@ -69,6 +69,8 @@ public:
 
     // Values, little-endian. A value that the stream holds only in part throws
     // CArchiveException::endOfFile. bool is one byte: written 0 or 1, read true when not 0.
+    // A text literal is stored as a text (and not as the bool its pointer would convert to).
+    CArchive& operator<<(const wchar_t* text);
     CArchive& operator<<(bool b);
     CArchive& operator<<(char ch);
     CArchive& operator<<(BYTE by);

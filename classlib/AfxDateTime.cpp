@@ -190,6 +190,18 @@ std::wstring FormatParts(const DateParts& p, LPCWSTR pattern)
     return out;
 }
 
+void PartsToSystemTime(const DateParts& p, SYSTEMTIME& st)
+{
+    st.wYear = static_cast<WORD>(p.year);
+    st.wMonth = static_cast<WORD>(p.month);
+    st.wDay = static_cast<WORD>(p.day);
+    st.wHour = static_cast<WORD>(p.hour);
+    st.wMinute = static_cast<WORD>(p.minute);
+    st.wSecond = static_cast<WORD>(p.second);
+    st.wDayOfWeek = static_cast<WORD>(p.dayOfWeek);
+    st.wMilliseconds = 0;
+}
+
 const wchar_t kInvalidDateTime[] = L"Invalid DateTime";
 
 }  // namespace
@@ -261,14 +273,7 @@ bool COleDateTime::GetAsSystemTime(SYSTEMTIME& st) const
     DateParts p;
     if (m_status != valid || !DateToParts(m_dt, p))
         return false;
-    st.wYear = static_cast<WORD>(p.year);
-    st.wMonth = static_cast<WORD>(p.month);
-    st.wDay = static_cast<WORD>(p.day);
-    st.wHour = static_cast<WORD>(p.hour);
-    st.wMinute = static_cast<WORD>(p.minute);
-    st.wSecond = static_cast<WORD>(p.second);
-    st.wDayOfWeek = static_cast<WORD>(p.dayOfWeek);
-    st.wMilliseconds = 0;
+    PartsToSystemTime(p, st);
     return true;
 }
 
@@ -311,7 +316,7 @@ CString COleDateTime::Format(DWORD dwFlags, LCID lcid) const
 {
     if (m_status == null)
         return CString();
-    if (m_status != valid)
+    if (m_status != valid || !InRange(m_dt))
         return CString(kInvalidDateTime);
     BSTR text = nullptr;
     if (FAILED(::VarBstrFromDate(m_dt, lcid, dwFlags, &text)) || text == nullptr)
@@ -453,14 +458,7 @@ bool CTime::GetAsSystemTime(SYSTEMTIME& st) const
     DateParts p;
     if (!LocalParts(m_time, p))
         return false;
-    st.wYear = static_cast<WORD>(p.year);
-    st.wMonth = static_cast<WORD>(p.month);
-    st.wDay = static_cast<WORD>(p.day);
-    st.wHour = static_cast<WORD>(p.hour);
-    st.wMinute = static_cast<WORD>(p.minute);
-    st.wSecond = static_cast<WORD>(p.second);
-    st.wDayOfWeek = static_cast<WORD>(p.dayOfWeek);
-    st.wMilliseconds = 0;
+    PartsToSystemTime(p, st);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "classlib/AfxFile.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {

@@ -254,6 +254,12 @@ std::vector<ValueCase> ValueCases()
         Date("DateBefore1899", COleDateTime(-1.25), "00 00 00 00 00 00 00 00 00 00 F4 BF"),
         Date("DateInvalid", DateWithStatus(0.0, COleDateTime::invalid), "01 00 00 00 00 00 00 00 00 00 00 00"),
         Date("DateNullKeepsItsValue", DateWithStatus(1.5, COleDateTime::null), "02 00 00 00 00 00 00 00 00 00 F8 3F"),
+        {"TextLiteralIsStoredAsText", [](CArchive& ar) { ar << L"ab"; }, "FF FE FF 02 61 00 62 00",
+         [](CArchive& ar) {
+             CString text;
+             ar >> text;
+             EXPECT_TRUE(text == L"ab");
+         }},
         {"FormatWordThenEmptyText", [](CArchive& ar) { ar << 0x40000000 << CString(); }, "00 00 00 40 FF FE FF 00",
          [](CArchive& ar) {
              int word = 0;

@@ -34,6 +34,18 @@ std::wstring SystemText(DATE value, DWORD flags = 0)
     return result;
 }
 
+// Year to second of two calendar times, and milliseconds 0 in the first.
+void ExpectSameSecond(const SYSTEMTIME& actual, const SYSTEMTIME& expected)
+{
+    EXPECT_EQ(actual.wYear, expected.wYear);
+    EXPECT_EQ(actual.wMonth, expected.wMonth);
+    EXPECT_EQ(actual.wDay, expected.wDay);
+    EXPECT_EQ(actual.wHour, expected.wHour);
+    EXPECT_EQ(actual.wMinute, expected.wMinute);
+    EXPECT_EQ(actual.wSecond, expected.wSecond);
+    EXPECT_EQ(actual.wMilliseconds, 0);
+}
+
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,13 +119,7 @@ TEST_P(OleDateParts, SplitsIntoTheCalendarTimeTheSystemGives)
     ASSERT_TRUE(date.GetAsSystemTime(mine));
     SYSTEMTIME system{};
     ASSERT_TRUE(VariantTimeToSystemTime(c.value, &system));
-    EXPECT_EQ(mine.wYear, system.wYear);
-    EXPECT_EQ(mine.wMonth, system.wMonth);
-    EXPECT_EQ(mine.wDay, system.wDay);
-    EXPECT_EQ(mine.wHour, system.wHour);
-    EXPECT_EQ(mine.wMinute, system.wMinute);
-    EXPECT_EQ(mine.wSecond, system.wSecond);
-    EXPECT_EQ(mine.wMilliseconds, 0);
+    ExpectSameSecond(mine, system);
     // Not compared with the system: Wine takes the weekday before rounding into the next day.
     EXPECT_EQ(mine.wDayOfWeek, c.dayOfWeek - 1);
 }
@@ -141,13 +147,7 @@ TEST(OleDateTime, CalendarTimeRoundTripKeepsEveryPartAndDropsMilliseconds)
         const COleDateTime date(st);
         SYSTEMTIME back{};
         ASSERT_TRUE(date.GetAsSystemTime(back));
-        EXPECT_EQ(back.wYear, st.wYear);
-        EXPECT_EQ(back.wMonth, st.wMonth);
-        EXPECT_EQ(back.wDay, st.wDay);
-        EXPECT_EQ(back.wHour, st.wHour);
-        EXPECT_EQ(back.wMinute, st.wMinute);
-        EXPECT_EQ(back.wSecond, st.wSecond);
-        EXPECT_EQ(back.wMilliseconds, 0);
+        ExpectSameSecond(back, st);
     }
 }
 
@@ -231,6 +231,7 @@ TEST(OleDateTime, ValueOutsideTheCalendarRangeHasNoParts)
         SYSTEMTIME st{};
         EXPECT_FALSE(date.GetAsSystemTime(st)) << value;
         EXPECT_TRUE(date.Format(L"%Y") == L"Invalid DateTime") << value;
+        EXPECT_TRUE(date.Format() == L"Invalid DateTime") << value;
     }
 }
 
@@ -464,12 +465,7 @@ TEST(Time, LocalTimeFromItsPartsComesBackAsTheSameCalendarTime)
     const CTime time(2004, 1, 15, 10, 20, 30);
     SYSTEMTIME st{};
     ASSERT_TRUE(time.GetAsSystemTime(st));
-    EXPECT_EQ(st.wYear, 2004);
-    EXPECT_EQ(st.wMonth, 1);
-    EXPECT_EQ(st.wDay, 15);
-    EXPECT_EQ(st.wHour, 10);
-    EXPECT_EQ(st.wMinute, 20);
-    EXPECT_EQ(st.wSecond, 30);
+    ExpectSameSecond(st, Calendar(2004, 1, 15, 10, 20, 30));
     EXPECT_EQ(st.wDayOfWeek, 4);  // Thursday
     EXPECT_EQ(time.GetDayOfWeek(), 5);
     EXPECT_EQ(CTime(st), time);

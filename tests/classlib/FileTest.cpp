@@ -10,6 +10,26 @@
 
 namespace {
 
+// What a call threw as a CFileException* (deleted here, as callers do); osError 0 when the call
+// threw nothing.
+struct ThrownFileError {
+    LONG osError = 0;
+    int cause = -1;
+    CString fileName;
+};
+
+ThrownFileError CatchFileError(const std::function<void()>& call)
+{
+    ThrownFileError thrown;
+    try {
+        call();
+    } catch (CFileException* e) {
+        thrown = {e->m_lOsError, e->m_cause, e->m_strFileName};
+        e->Delete();
+    }
+    return thrown;
+}
+
 class FileFolder : public testing::Test {
 protected:
     bytefile::ScratchFolder m_folder{L"file"};
@@ -41,17 +61,10 @@ TEST_P(FileOpenFailure, OpenReportsTheSystemCodeAndTheConstructorThrowsIt)
     EXPECT_TRUE(error.m_strFileName == CString(path.c_str()));
     EXPECT_EQ(file.m_hFile, CFile::hFileNull);
 
-    LONG thrown = 0;
-    try {
-        CFile opened(path.c_str(), c.flags);
-        ADD_FAILURE() << "the constructor opened the file";
-    } catch (CFileException* e) {
-        thrown = e->m_lOsError;
-        EXPECT_EQ(e->m_cause, c.cause);
-        EXPECT_TRUE(e->m_strFileName == CString(path.c_str()));
-        e->Delete();
-    }
-    EXPECT_EQ(thrown, c.osError);
+    const ThrownFileError thrown = CatchFileError([&] { CFile opened(path.c_str(), c.flags); });
+    EXPECT_EQ(thrown.osError, c.osError);
+    EXPECT_EQ(thrown.cause, c.cause);
+    EXPECT_TRUE(thrown.fileName == CString(path.c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -199,17 +212,10 @@ TEST_P(FileFailingCall, ThrowsAFileExceptionWithTheSystemCodeAndTheName)
     const std::wstring path = m_folder.Path(L"f.bin");
     bytefile::WriteBytes(path, "abc");
     CFile file(path.c_str(), GetParam().flags);
-    LONG osError = 0;
-    try {
-        GetParam().call(file);
-        ADD_FAILURE() << "the call succeeded";
-    } catch (CFileException* e) {
-        osError = e->m_lOsError;
-        EXPECT_EQ(e->m_cause, CFileException::accessDenied);
-        EXPECT_TRUE(e->m_strFileName == CString(path.c_str()));
-        e->Delete();
-    }
-    EXPECT_EQ(osError, ERROR_ACCESS_DENIED);
+    const ThrownFileError thrown = CatchFileError([&] { GetParam().call(file); });
+    EXPECT_EQ(thrown.osError, ERROR_ACCESS_DENIED);
+    EXPECT_EQ(thrown.cause, CFileException::accessDenied);
+    EXPECT_TRUE(thrown.fileName == CString(path.c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,14 +240,7 @@ TEST_F(FileFolder, SetLengthOfAFileOpenForReadingThrowsTheSystemsCode)
     CloseHandle(direct);
 
     CFile file(path.c_str(), CFile::modeRead | CFile::shareDenyWrite);
-    LONG osError = 0;
-    try {
-        file.SetLength(1);
-    } catch (CFileException* e) {
-        osError = e->m_lOsError;
-        e->Delete();
-    }
-    EXPECT_EQ(osError, systemCode);
+    EXPECT_EQ(CatchFileError([&] { file.SetLength(1); }).osError, systemCode);
     EXPECT_EQ(file.GetLength(), 3u);
 }
 
