@@ -89,7 +89,8 @@ public:
     // the system cannot convert) "Invalid DateTime".
     CString Format(DWORD dwFlags = 0, LCID lcid = LANG_USER_DEFAULT) const;
     // strftime-style pattern: %Y %y %m %d %H %I %M %S %p %j %w %a %A %b %B %%, "#" after "%" drops
-    // leading zeros; other codes go to the C run-time with the same calendar time.
+    // leading zeros; other codes (%c %x %X %U %W %z %Z) go to the C run-time with the same
+    // calendar time, which gives them nothing for years before 1900.
     CString Format(LPCWSTR pFormat) const;
 };
 
