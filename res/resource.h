@@ -7,9 +7,6 @@
 #define IDR_MAINFRAME                   128
 #define AFX_IDS_APP_TITLE               0xE000
 
-// ---- resource library: common ----
-#define IDS_PRODUCT_NAME                1000
-
 #include "ids/common.h"
 #include "ids/jobs.h"
 #include "ids/engine.h"

@@ -1,0 +1,140 @@
+#include "common/PathHelpers.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <vector>
+
+#include "common/ProgramFile.h"
+#include "common/ResStrings.h"
+#include "res/resource.h"
+
+namespace {
+
+const wchar_t kLongPrefix[] = L"\\\\?\\";
+
+bool HasLongPrefix(const CString& path) { return path.Left(4) == kLongPrefix; }
+
+bool DeleteToRecycleBin(const CString& path, DWORD* error)
+{
+    CString bare = StripLongPathPrefix(path);
+    // The source list of the shell ends in two zero characters.
+    std::vector<wchar_t> from(static_cast<size_t>(bare.GetLength()) + 2, L'\0');
+    bare.str().copy(from.data(), bare.str().size());
+    SHFILEOPSTRUCTW op{};
+    op.hwnd = nullptr;
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.data();
+    op.pTo = nullptr;
+    op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO;
+    if (SHFileOperationW(&op) == 0)
+        return true;
+    if (error != nullptr)
+        *error = GetLastError();
+    return false;
+}
+
+bool DeleteForGood(const CString& path, DWORD* error, bool isFolder)
+{
+    auto remove = [&]() { return isFolder ? RemoveDirectoryW(path) : DeleteFileW(path); };
+    if (remove())
+        return true;
+    DWORD failure = GetLastError();
+    if (failure == ERROR_ACCESS_DENIED) {
+        DWORD attributes = GetFileAttributesW(path);
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            failure = GetLastError();
+        } else if (attributes & FILE_ATTRIBUTE_READONLY) {
+            if (SetFileAttributesW(path, attributes & ~FILE_ATTRIBUTE_READONLY) && remove())
+                return true;
+            failure = GetLastError();
+        }
+    }
+    if (error != nullptr)
+        *error = failure;
+    return false;
+}
+
+}  // namespace
+
+CString StripLongPathPrefix(const CString& path)
+{
+    if (!HasLongPrefix(path))
+        return path;
+    if (path.Mid(4, 3) == L"UNC")
+        return L"\\" + path.Mid(7);
+    return path.Mid(4);
+}
+
+CString AddLongPathPrefix(const CString& path)
+{
+    if (HasLongPrefix(path))
+        return path;
+    if (path.Left(2) == L"\\\\")
+        return CString(kLongPrefix) + L"UNC" + path.Mid(1);
+    return CString(kLongPrefix) + path;
+}
+
+bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder)
+{
+    return toRecycleBin ? DeleteToRecycleBin(path, error) : DeleteForGood(path, error, isFolder);
+}
+
+CString GetVolumeRootPath(const CString& path)
+{
+    CString bare = StripLongPathPrefix(path);
+    if (bare.GetLength() == 1)
+        return bare + L":\\";
+    if (bare.Left(2) == L"\\\\") {
+        int serverEnd = bare.Find(L'\\', 2);
+        if (serverEnd < 0)
+            return L"\\";
+        int shareEnd = bare.Find(L'\\', serverEnd + 1);
+        if (shareEnd < 0)
+            return bare + L"\\";
+        return bare.Left(shareEnd + 1);
+    }
+    int first = bare.Find(L'\\');
+    if (first < 0)
+        return bare + L"\\";
+    return bare.Left(first + 1);
+}
+
+int GetFileSystemKind(const CString& path)
+{
+    CString root = GetVolumeRootPath(path);
+    wchar_t name[MAX_PATH] = {};
+    GetVolumeInformationW(root, nullptr, 0, nullptr, nullptr, nullptr, name, MAX_PATH);
+    struct Kind {
+        const wchar_t* name;
+        int kind;
+    };
+    static const Kind kinds[] = {{L"NTFS", fsNTFS}, {L"FAT32", fsFAT32}, {L"UDF", fsUDF},
+                                 {L"CDFS", fsCDFS}, {L"FAT16", fsFAT16}, {L"FAT12", fsFAT12}};
+    for (const Kind& k : kinds) {
+        if (wcscmp(name, k.name) == 0)
+            return k.kind;
+    }
+    return fsUnknown;
+}
+
+std::wstring GetDataFolder()
+{
+    wchar_t appData[MAX_PATH] = {};
+    SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, appData);
+    std::wstring folder = appData;
+    folder += L"\\Ombrix\\";
+    folder += LoadProductString(false).str();
+    folder += L" ";
+    folder += FormatFileVersion(L"%d").str();
+    return folder;
+}
+
+CErrorInfo CreateFolderPath(const std::wstring& path)
+{
+    CErrorInfo result(0, 0);
+    int created = SHCreateDirectory(nullptr, path.c_str());
+    if (created != ERROR_SUCCESS && created != ERROR_ALREADY_EXISTS)
+        result.Set(IDS_ERR_CREATE_FOLDER, path, static_cast<DWORD>(created));
+    return result;
+}

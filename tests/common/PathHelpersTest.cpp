@@ -1,0 +1,178 @@
+// Paths in the extended-length form, volume roots and kinds, deleting single items, the data
+// folder and creating folders with their parents.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shlobj.h>
+
+#include <string>
+
+#include "common/PathHelpers.h"
+#include "res/resource.h"
+#include "tests/support/FileTree.h"
+#include "tests/support/TestFolders.h"
+
+using namespace testsupport;
+
+namespace {
+
+struct PrefixCase {
+    const wchar_t* path;
+    const wchar_t* stripped;
+    const wchar_t* added;
+};
+
+class LongPathPrefix : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(LongPathPrefix, StripAndAdd)
+{
+    EXPECT_STREQ(StripLongPathPrefix(GetParam().path), GetParam().stripped);
+    EXPECT_STREQ(AddLongPathPrefix(GetParam().path), GetParam().added);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LongPathPrefix,
+    testing::Values(PrefixCase{L"D:\\a", L"D:\\a", L"\\\\?\\D:\\a"},
+                    PrefixCase{L"\\\\?\\D:\\a", L"D:\\a", L"\\\\?\\D:\\a"},
+                    PrefixCase{L"\\\\?\\UNC\\srv\\sh", L"\\\\srv\\sh", L"\\\\?\\UNC\\srv\\sh"},
+                    // The "UNC" test is exact: lower case is no network path.
+                    PrefixCase{L"\\\\?\\unc\\srv", L"unc\\srv", L"\\\\?\\unc\\srv"},
+                    PrefixCase{L"\\\\srv\\sh\\a", L"\\\\srv\\sh\\a", L"\\\\?\\UNC\\srv\\sh\\a"},
+                    PrefixCase{L"\\\\?\\", L"", L"\\\\?\\"},
+                    PrefixCase{L"relative\\x", L"relative\\x", L"\\\\?\\relative\\x"},
+                    PrefixCase{L"", L"", L"\\\\?\\"}));
+
+struct RootCase {
+    const wchar_t* path;
+    const wchar_t* root;
+};
+
+class VolumeRoot : public testing::TestWithParam<RootCase> {};
+
+TEST_P(VolumeRoot, OfPath) { EXPECT_STREQ(GetVolumeRootPath(GetParam().path), GetParam().root); }
+
+INSTANTIATE_TEST_SUITE_P(Paths, VolumeRoot,
+                         testing::Values(RootCase{L"D", L"D:\\"}, RootCase{L"D:", L"D:\\"},
+                                         RootCase{L"D:\\data", L"D:\\"}, RootCase{L"D:\\data\\x\\y", L"D:\\"},
+                                         RootCase{L"\\\\srv\\sh", L"\\\\srv\\sh\\"},
+                                         RootCase{L"\\\\srv\\sh\\d\\e", L"\\\\srv\\sh\\"},
+                                         RootCase{L"\\\\srv", L"\\"},
+                                         RootCase{L"\\\\?\\D:\\x", L"D:\\"},
+                                         RootCase{L"\\\\?\\UNC\\srv\\sh\\x", L"\\\\srv\\sh\\"}));
+
+TEST(FileSystemKind, VolumeThatCannotBeQueriedIsUnknown)
+{
+    DWORD drives = GetLogicalDrives();
+    wchar_t letter = 0;
+    for (wchar_t c = L'Y'; c >= L'D'; --c) {
+        if (!(drives & (1u << (c - L'A')))) {
+            letter = c;
+            break;
+        }
+    }
+    ASSERT_NE(letter, 0);
+    EXPECT_EQ(GetFileSystemKind(CString(letter) + L":\\data"), fsUnknown);
+}
+
+TEST(FileSystemKind, PathsOfOneVolumeGiveOneKind)
+{
+    std::wstring folder = NewScratchFolder(L"fskind");
+    EXPECT_EQ(GetFileSystemKind(folder.c_str()), GetFileSystemKind(GetVolumeRootPath(folder.c_str())));
+    EXPECT_EQ(GetFileSystemKind(AddLongPathPrefix(folder.c_str())), GetFileSystemKind(folder.c_str()));
+    RemoveTree(folder);
+}
+
+TEST(DeleteFileOrFolder, ReadOnlyFileIsDeletedForGood)
+{
+    std::wstring folder = NewScratchFolder(L"delro");
+    std::wstring file = folder + L"\\locked.txt";
+    WriteFile(file, 10, {}, FILE_ATTRIBUTE_READONLY);
+    DWORD error = 12345;
+    EXPECT_TRUE(DeleteFileOrFolder(file.c_str(), false, &error, false));
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_EQ(error, 12345u);  // written only on failure
+    RemoveTree(folder);
+}
+
+TEST(DeleteFileOrFolder, ExtendedLengthPathIsDeletedForGood)
+{
+    std::wstring folder = NewScratchFolder(L"dellong");
+    std::wstring file = folder + L"\\plain.txt";
+    WriteFile(file, 3, {});
+    EXPECT_TRUE(DeleteFileOrFolder(AddLongPathPrefix(file.c_str()), false, nullptr, false));
+    EXPECT_FALSE(PathExists(file));
+    RemoveTree(folder);
+}
+
+struct DeleteFailureCase {
+    const wchar_t* name;
+    bool isFolder;
+    DWORD error;
+};
+
+class DeleteFileOrFolderFailure : public testing::TestWithParam<DeleteFailureCase> {};
+
+TEST_P(DeleteFileOrFolderFailure, ReportsTheSystemsError)
+{
+    std::wstring folder = NewScratchFolder(L"delfail");
+    MakeTree(folder, {testsupport::Folder(L"full"), testsupport::File(L"full\\inside.txt", 4, {})});
+    DWORD error = 0;
+    EXPECT_FALSE(DeleteFileOrFolder((folder + L"\\" + GetParam().name).c_str(), false, &error, GetParam().isFolder));
+    EXPECT_EQ(error, GetParam().error);
+    RemoveTree(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, DeleteFileOrFolderFailure,
+                         testing::Values(DeleteFailureCase{L"missing.txt", false, ERROR_FILE_NOT_FOUND},
+                                         DeleteFailureCase{L"full", true, ERROR_DIR_NOT_EMPTY}));
+
+TEST(DeleteFileOrFolder, ToTheRecycleBinTheFileArrivesThere)
+{
+    std::wstring trash = TrashFilesFolder();
+    std::wstring folder = NewScratchFolder(L"delbin");
+    // The scratch folder's own name is unique across runs and processes.
+    std::wstring name = folder.substr(folder.find_last_of(L'\\') + 1) + L".txt";
+    std::wstring file = folder + L"\\" + name;
+    WriteFile(file, 20, {});
+    EXPECT_TRUE(DeleteFileOrFolder(AddLongPathPrefix(file.c_str()), true, nullptr, false));
+    EXPECT_FALSE(PathExists(file));
+    EXPECT_TRUE(PathExists(trash + L"\\" + name));
+    DeleteFileW((trash + L"\\" + name).c_str());
+    DeleteFileW((trash + L"\\..\\info\\" + name + L".trashinfo").c_str());
+    RemoveTree(folder);
+}
+
+TEST(DataFolder, IsTheMakersFolderOfTheMajorVersionInTheUsersApplicationData)
+{
+    wchar_t appData[MAX_PATH] = {};
+    ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, appData), S_OK);
+    EXPECT_EQ(GetDataFolder(), std::wstring(appData) + L"\\Ombrix\\Quoril 2");
+}
+
+TEST(CreateFolderPath, CreatesEveryMissingParent)
+{
+    std::wstring folder = NewScratchFolder(L"mkdir");
+    std::wstring deep = folder + L"\\a\\b\\c";
+    CErrorInfo result = CreateFolderPath(deep);
+    EXPECT_EQ(result.m_nMessageId, 0);
+    EXPECT_TRUE(GetFileAttributesW(deep.c_str()) & FILE_ATTRIBUTE_DIRECTORY);
+    EXPECT_TRUE(PathExists(deep));
+    // A folder that exists already is no failure.
+    EXPECT_EQ(CreateFolderPath(deep).m_nMessageId, 0);
+    EXPECT_EQ(CreateFolderPath(folder).m_nMessageId, 0);
+    RemoveTree(folder);
+}
+
+TEST(CreateFolderPath, FolderThatCannotBeCreatedGivesItsMessage)
+{
+    std::wstring folder = NewScratchFolder(L"mkdirfail");
+    WriteFile(folder + L"\\file", 1, {});
+    std::wstring blocked = folder + L"\\file\\sub";
+    CErrorInfo result = CreateFolderPath(blocked);
+    EXPECT_EQ(result.m_nMessageId, IDS_ERR_CREATE_FOLDER);
+    EXPECT_NE(result.m_dwError, 0u);
+    EXPECT_EQ(std::wstring(result.m_szMessage), L"The folder \"" + blocked + L"\" could not be created.");
+    EXPECT_FALSE(PathExists(blocked));
+    RemoveTree(folder);
+}
+
+}  // namespace
