@@ -100,6 +100,7 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPWSTR commandLine, int showComma
         return FALSE;
     if (instance) {
         AfxSetInstanceHandle(instance);
+        AfxSetResourceHandle(instance);
         app->m_hInstance = instance;
     }
     app->m_lpCmdLine = commandLine;
