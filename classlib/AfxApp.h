@@ -16,6 +16,18 @@
 #include "classlib/AfxString.h"
 #include "classlib/AfxThread.h"
 
+#include <memory>
+#include <vector>
+
+class CDocTemplate;
+class CDocument;
+#ifndef AFX_POSITION_DEFINED
+#define AFX_POSITION_DEFINED
+// An iteration position of the framework's lists; null after the last element.
+struct AfxPositionTag;
+using POSITION = AfxPositionTag*;
+#endif
+
 // The string of the program's own module that names the application.
 #ifndef AFX_IDS_APP_TITLE
 #define AFX_IDS_APP_TITLE 0xE000
@@ -66,7 +78,29 @@ public:
     // Sets the handles and names from the program's module (the first part of AfxWinMain).
     void SetCurrentHandles();
 
+    // ---- documents and the main window (AfxAppWindows.cpp)
+    // The application owns the templates it is given and frees them at its end.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    virtual CDocument* OpenDocumentFile(LPCWSTR lpszFileName);
+    // Carries out the shell command of the command line (a new document, a file to open);
+    // FALSE when that failed or left no main window.
+    BOOL ProcessShellCommand(CCommandLineInfo& rCmdInfo);
+    void CloseAllDocuments(BOOL bEndSession);
+    BOOL OnIdle(LONG lCount) override;
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnAppExit();
+
+    DECLARE_MESSAGE_MAP()
+
 private:
+    struct TemplateDeleter {
+        void operator()(CDocTemplate* pTemplate) const;
+    };
+    std::vector<std::unique_ptr<CDocTemplate, TemplateDeleter>> m_templateList;
+
     CString m_strAppName;
     CString m_strRegistryKey;
     CString m_strProfileName;

@@ -1,5 +1,8 @@
-// The message loop of CWinThread.
+// The message loop of CWinThread: messages are pre-translated by their window and its parents
+// (dialog keys, tooltips) and by the main window (accelerators); at idle the main window's
+// bars and frame update their command items and temporary objects are freed.
 #include "classlib/AfxThread.h"
+#include "classlib/AfxWnd.h"
 
 int CWinThread::Run()
 {
@@ -34,9 +37,25 @@ BOOL CWinThread::PumpMessage()
     return TRUE;
 }
 
-BOOL CWinThread::PreTranslateMessage(MSG*) { return FALSE; }
+BOOL CWinThread::PreTranslateMessage(MSG* msg)
+{
+    return AfxPreTranslateMessage(msg);
+}
 
-BOOL CWinThread::OnIdle(LONG count) { return count < 0; }
+BOOL CWinThread::OnIdle(LONG count)
+{
+    if (count <= 0) {
+        // Toolbar buttons and status panes follow their update handlers.
+        CWnd* pMainWnd = m_pMainWnd;
+        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && pMainWnd->IsWindowVisible()) {
+            pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
+            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+        }
+        return TRUE;
+    }
+    AfxDeleteTempMaps();
+    return FALSE;
+}
 
 BOOL CWinThread::IsIdleMessage(MSG* msg)
 {

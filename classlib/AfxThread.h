@@ -10,13 +10,15 @@
 // deletes the object itself after the wait.
 #include <windows.h>
 
+#include "classlib/AfxMsgMap.h"
 #include "classlib/AfxObject.h"
 
 class CWnd;
 
 using AFX_THREADPROC = UINT(__cdecl*)(LPVOID param);
 
-class CWinThread : public CObject {
+// A command target, so that the application object takes part in command routing.
+class CWinThread : public CCmdTarget {
     DECLARE_DYNAMIC(CWinThread)
 public:
     CWinThread();
