@@ -1,0 +1,692 @@
+#include "engine/SyncEngine.h"
+
+#include <oleauto.h>
+
+#include <climits>
+#include <cmath>
+
+#include "common/PathHelpers.h"
+#include "common/VastrelAppBase.h"
+#include "engine/EngineMessages.h"
+#include "engine/SafeFileCopy.h"
+
+CSyncEngine g_SyncEngine;
+
+PFN_ENGINE_POST_MESSAGE g_pfnEnginePostMessage = ::PostMessageW;
+
+namespace {
+
+constexpr int kMsgRootNotListed = 2509;
+
+bool RunAllowed() { return g_bRunAllowed.load() != 0; }
+
+std::wstring WithBackslash(std::wstring path)
+{
+    if (path.empty() || path.back() != L'\\')
+        path += L'\\';
+    return path;
+}
+
+std::wstring LongPath(const std::wstring& path) { return AddLongPathPrefix(CString(path)).str(); }
+
+struct FindHandle {
+    HANDLE h = INVALID_HANDLE_VALUE;
+    ~FindHandle()
+    {
+        if (h != INVALID_HANDLE_VALUE)
+            FindClose(h);
+    }
+};
+
+// FindFirstFileW on "<folder>\*". The root folder of a volume lists no "." or "..", so an
+// empty one answers "file not found": that folder is listable all the same, only empty.
+// Returns false with the error when the folder cannot be listed; 'found' tells whether
+// 'entry' holds a first entry.
+bool FindFirstEntry(const std::wstring& pattern, FindHandle& handle, WIN32_FIND_DATAW& entry, bool& found,
+                    DWORD& error)
+{
+    handle.h = FindFirstFileW(pattern.c_str(), &entry);
+    found = handle.h != INVALID_HANDLE_VALUE;
+    if (found)
+        return true;
+    error = GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND) {
+        const std::wstring folder = pattern.substr(0, pattern.size() - 1);  // without the "*"
+        const DWORD attributes = GetFileAttributesW(folder.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+            return true;
+    }
+    return false;
+}
+
+// The last-write time as local time in whole seconds; 0.0 and invalid when it cannot be
+// converted.
+COleDateTime LocalTimeOf(const FILETIME& ft)
+{
+    SYSTEMTIME utc, local;
+    DATE value = 0.0;
+    if (FileTimeToSystemTime(&ft, &utc) && SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+        local.wMilliseconds = 0;
+        if (SystemTimeToVariantTime(&local, &value))
+            return COleDateTime(value);
+    }
+    COleDateTime invalid(0.0);
+    invalid.SetStatus(COleDateTime::invalid);
+    return invalid;
+}
+
+bool IsFat(int kind) { return kind == fsFAT32 || kind == fsFAT16 || kind == fsFAT12; }
+
+// Where an action happens and what it moves. side 0 is the left.
+struct ActionInfo {
+    int kind;
+    int side;
+    int32_t CSyncEngine::*success;
+    int32_t CSyncEngine::*failure;
+};
+
+const ActionInfo* InfoOf(int action)
+{
+    static const ActionInfo infos[] = {
+        {0, 0, nullptr, nullptr},
+        {LOG_FOLDER_CREATED_LEFT, 0, &CSyncEngine::m_nCreatedFoldersLeft, &CSyncEngine::m_nFailedFolderOps},
+        {LOG_FOLDER_CREATED_RIGHT, 1, &CSyncEngine::m_nCreatedFoldersRight, &CSyncEngine::m_nFailedFolderOps},
+        {LOG_RIGHT_FILE_DELETED, 1, &CSyncEngine::m_nDeletedRightFiles, &CSyncEngine::m_nFailedFileOps},
+        {LOG_LEFT_FILE_DELETED, 0, &CSyncEngine::m_nDeletedLeftFiles, &CSyncEngine::m_nFailedFileOps},
+        {LOG_RIGHT_FOLDER_REMOVED, 1, &CSyncEngine::m_nRemovedFoldersRight, &CSyncEngine::m_nFailedFolderOps},
+        {LOG_LEFT_FOLDER_REMOVED, 0, &CSyncEngine::m_nRemovedFoldersLeft, &CSyncEngine::m_nFailedFolderOps},
+        {LOG_COPIED_TO_LEFT, 0, &CSyncEngine::m_nCopiedToLeft, &CSyncEngine::m_nFailedFileOps},
+        {LOG_COPIED_TO_RIGHT, 1, &CSyncEngine::m_nCopiedToRight, &CSyncEngine::m_nFailedFileOps},
+        {LOG_OVERWRITTEN_RIGHT, 1, &CSyncEngine::m_nOverwrittenRight, &CSyncEngine::m_nFailedFileOps},
+        {LOG_OVERWRITTEN_LEFT, 0, &CSyncEngine::m_nOverwrittenLeft, &CSyncEngine::m_nFailedFileOps},
+    };
+    if (action < 1 || action > saOverwriteLeft)
+        return nullptr;
+    return &infos[action];
+}
+
+// The job's root with the extended-length prefix and no trailing "\", so that a relative path
+// ("\a.txt") joins it with one separator.
+std::wstring RootForJoin(const CString& root)
+{
+    std::wstring r = AddLongPathPrefix(root).str();
+    while (!r.empty() && r.back() == L'\\')
+        r.pop_back();
+    return r;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// state
+
+CSyncEngine::CSyncEngine()
+    : m_pLeftRoot(std::make_unique<CFolderNode>()),
+      m_pRightRoot(std::make_unique<CFolderNode>())
+{
+}
+
+CSyncEngine::~CSyncEngine() { Reset(); }
+
+void CSyncEngine::Reset()
+{
+    FreeRows();
+    m_nLeftFolders = 0;
+    m_nRightFolders = 0;
+    m_nLeftFiles = 0;
+    m_nRightFiles = 0;
+    m_nCopiedToLeft = m_nCopiedToRight = 0;
+    m_nDeletedLeftFiles = m_nDeletedRightFiles = 0;
+    m_nOverwrittenRight = m_nOverwrittenLeft = 0;
+    m_nMovedToRight = m_nMovedToLeft = 0;
+    m_nCreatedFoldersLeft = m_nCreatedFoldersRight = 0;
+    m_nRemovedFoldersLeft = m_nRemovedFoldersRight = 0;
+    m_nFailedFolderOps = 0;
+    m_nSkippedFolders = 0;
+    m_nFailedFileOps = 0;
+    m_arrSkipped.clear();
+    m_errLeftRoot = CErrorInfo();
+    m_errRightRoot = CErrorInfo();
+}
+
+void CSyncEngine::Prepare(const CSettings& job)
+{
+    m_job = job;
+    if (m_job.m_bDateFilter) {
+        auto convert = [](const COleDateTime& date, FILETIME& bound) {
+            if (date.GetStatus() != COleDateTime::valid)
+                return;
+            SYSTEMTIME st;
+            // No zone conversion: the bound is the local date and time held in a FILETIME,
+            // compared with the files' times converted to local time.
+            if (VariantTimeToSystemTime(static_cast<DATE>(date), &st))
+                SystemTimeToFileTime(&st, &bound);
+        };
+        convert(m_job.m_dtDate1, m_ftDateBound1);
+        convert(m_job.m_dtDate2, m_ftDateBound2);
+    }
+    if (m_job.m_bSizeFilter) {
+        m_nSizeBound1 = SizeTextToBytes(m_job.m_strSize1.GetString(), m_job.m_nSizeUnit1);
+        m_nSizeBound2 = SizeTextToBytes(m_job.m_strSize2.GetString(), m_job.m_nSizeUnit2);
+    }
+    ParseFilterMasks(m_arrIncludeFiles, m_job.m_strIncludeFiles.str(), true);
+    ParseFilterMasks(m_arrExcludeFiles, m_job.m_strExcludeFiles.str(), true);
+    ParseFilterMasks(m_arrExcludeFolders, m_job.m_strExcludeFolders.str(), true);
+    ParseFilterMasks(m_arrIncludeFolders, m_job.m_strIncludeFolders.str(), true);
+}
+
+bool CSyncEngine::CheckRootFolders()
+{
+    auto check = [](const CString& root, CErrorInfo& record) {
+        const std::wstring pattern = WithBackslash(AddLongPathPrefix(root).str()) + L"*";
+        FindHandle handle;
+        WIN32_FIND_DATAW entry;
+        bool found = false;
+        DWORD error = 0;
+        if (FindFirstEntry(pattern, handle, entry, found, error))
+            return true;
+        record.Set(kMsgRootNotListed, L"", error);
+        return false;
+    };
+    const bool left = check(m_job.m_strLeftFolder, m_errLeftRoot);
+    const bool right = check(m_job.m_strRightFolder, m_errRightRoot);
+    return left && right;
+}
+
+void CSyncEngine::DetectFileSystems()
+{
+    m_nLeftFsKind = GetFileSystemKind(m_job.m_strLeftFolder);
+    m_nRightFsKind = GetFileSystemKind(m_job.m_strRightFolder);
+    m_bFatTolerance = IsFat(m_nLeftFsKind) != IsFat(m_nRightFsKind);
+}
+
+void CSyncEngine::ScanLeft()
+{
+    m_nLeftFolders = 0;
+    m_nLeftFiles = 0;
+    ScanFolder(m_pLeftRoot.get(), m_job.m_strLeftFolder.str(), 0);
+}
+
+void CSyncEngine::ScanRight()
+{
+    m_nRightFolders = 0;
+    m_nRightFiles = 0;
+    ScanFolder(m_pRightRoot.get(), m_job.m_strRightFolder.str(), 1);
+}
+
+void CSyncEngine::AddSkippedFolder(DWORD error, const std::wstring& path)
+{
+    m_arrSkipped.emplace_back(true, LOG_SKIPPED_FOLDER, error, path.c_str(), nullptr);
+}
+
+bool CSyncEngine::MatchFilterList(const std::wstring& name, int list) const
+{
+    const std::vector<CFilterMask>* masks = nullptr;
+    switch (list) {
+    case flIncludeFiles: masks = &m_arrIncludeFiles; break;
+    case flExcludeFiles: masks = &m_arrExcludeFiles; break;
+    case flIncludeFolders: masks = &m_arrIncludeFolders; break;
+    case flExcludeFolders: masks = &m_arrExcludeFolders; break;
+    default: return false;
+    }
+    if (masks->empty())
+        return list == flIncludeFiles || list == flIncludeFolders;
+    for (const CFilterMask& mask : *masks) {
+        if (mask.m_bWildcard ? WildcardMatchNoCase(mask.m_strMask.c_str(), name.c_str())
+                             : CompareNoCase(mask.m_strMask, name) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool CSyncEngine::KeepFile(const WIN32_FIND_DATAW& entry, int64_t size) const
+{
+    if (m_job.m_bDateFilter) {
+        FILETIME local{};
+        FileTimeToLocalFileTime(&entry.ftLastWriteTime, &local);
+        const LONG vs1 = CompareFileTime(&local, &m_ftDateBound1);
+        switch (m_job.m_nDateMode) {
+        case fmGreaterThan:
+            if (vs1 <= 0)
+                return false;
+            break;
+        case fmLessThan:
+            if (vs1 >= 0)
+                return false;
+            break;
+        default:
+            if (vs1 < 0 || CompareFileTime(&local, &m_ftDateBound2) > 0)
+                return false;
+            break;
+        }
+    }
+    if (m_job.m_bSizeFilter) {
+        switch (m_job.m_nSizeMode) {
+        case fmGreaterThan:
+            if (!(size > m_nSizeBound1))
+                return false;
+            break;
+        case fmLessThan:
+            if (!(size < m_nSizeBound1))
+                return false;
+            break;
+        default:
+            if (size < m_nSizeBound1 || size > m_nSizeBound2)
+                return false;
+            break;
+        }
+    }
+    const std::wstring name(entry.cFileName);
+    return MatchFilterList(name, flIncludeFiles) && !MatchFilterList(name, flExcludeFiles);
+}
+
+void CSyncEngine::CountKept(int side, bool folder)
+{
+    // Only this thread writes the counters: a plain load and store is enough, and each store is
+    // whole for the reader on the other thread.
+    std::atomic<int32_t>& counter =
+        folder ? (side == 0 ? m_nLeftFolders : m_nRightFolders) : (side == 0 ? m_nLeftFiles : m_nRightFiles);
+    counter.store(counter.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+    if (m_hWndView)
+        g_pfnEnginePostMessage(m_hWndView, UM_SCAN_PROGRESS, reinterpret_cast<WPARAM>(this), side);
+}
+
+void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int side)
+{
+    const std::wstring dir = WithBackslash(path);
+    const std::wstring pattern = LongPath(dir) + L"*";
+    FindHandle handle;
+    WIN32_FIND_DATAW entry;
+    bool found = false;
+    DWORD error = 0;
+    if (!FindFirstEntry(pattern, handle, entry, found, error)) {
+        ++m_nSkippedFolders;
+        AddSkippedFolder(error, pattern);
+        return;
+    }
+    if (!found)
+        return;
+    do {
+        const size_t length = wcslen(entry.cFileName);
+        const DWORD attributes = entry.dwFileAttributes;
+        // Links and junctions are never followed; names ending in "." include "." and "..".
+        if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || length == 0 || entry.cFileName[length - 1] == L'.') {
+            // skipped
+        } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            std::wstring name(entry.cFileName, length);
+            if (m_job.m_bSubFolders && MatchFilterList(name, flIncludeFolders) &&
+                !MatchFilterList(name, flExcludeFolders)) {
+                auto child = std::make_unique<CFolderNode>();
+                child->m_ftLastWrite = entry.ftLastWriteTime;
+                child->m_dwAttributes = attributes;
+                CFolderNode* target = child.get();
+                // A second name equal under CompareNoCase (a case-sensitive folder) is scanned
+                // and counted, but only the first one found takes part in the compare.
+                std::unique_ptr<CFolderNode> duplicate;
+                const size_t before = node->m_mapFolders.size();
+                auto it = node->m_mapFolders.try_emplace(node->m_mapFolders.end(), name, nullptr);
+                if (node->m_mapFolders.size() != before)
+                    it->second = std::move(child);
+                else
+                    duplicate = std::move(child);
+                CountKept(side, true);
+                ScanFolder(target, dir + name, side);
+            }
+        } else {
+            const int64_t size =
+                static_cast<int64_t>((static_cast<uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow);
+            if (KeepFile(entry, size)) {
+                const size_t before = node->m_mapFiles.size();
+                auto it = node->m_mapFiles.try_emplace(node->m_mapFiles.end(), std::wstring(entry.cFileName, length),
+                                                       nullptr);
+                if (node->m_mapFiles.size() != before) {
+                    it->second = std::make_unique<CFileNode>();
+                    it->second->m_nSize = size;
+                    it->second->m_ftLastWrite = entry.ftLastWriteTime;
+                    it->second->m_dwAttributes = attributes;
+                }
+                CountKept(side, false);
+            }
+        }
+        if (!RunAllowed())
+            break;
+    } while (FindNextFileW(handle.h, &entry));
+}
+
+// ---------------------------------------------------------------------------------------------
+// compare
+
+void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
+{
+    m_arrFolderStack.clear();
+    CompareFiles(left ? &left->m_mapFiles : nullptr, right ? &right->m_mapFiles : nullptr, L"\\");
+    CompareFolders(left, right);
+    m_arrFolderStack.clear();
+}
+
+std::wstring CSyncEngine::BuildRelativePath(const std::vector<const std::wstring*>& stack, const std::wstring& start)
+{
+    std::wstring path = start;
+    for (const std::wstring* name : stack) {
+        path += L'\\';
+        path += *name;
+    }
+    if (!path.empty())
+        path.erase(0, 1);
+    return path;
+}
+
+void CSyncEngine::SetSideFromNode(CCompareSide& side, const CScanItem& node, std::wstring path) const
+{
+    side.m_strPath = CString(std::move(path));
+    side.m_dtLastWrite = LocalTimeOf(node.m_ftLastWrite);
+    side.m_nSize = node.m_nSize;
+    side.m_dwAttributes = node.m_dwAttributes;
+}
+
+void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
+{
+    using Iter = CFolderNode::FolderMap::iterator;
+    CFolderNode::FolderMap empty;
+    Iter l = left ? left->m_mapFolders.begin() : empty.begin();
+    const Iter lEnd = left ? left->m_mapFolders.end() : empty.end();
+    Iter r = right ? right->m_mapFolders.begin() : empty.begin();
+    const Iter rEnd = right ? right->m_mapFolders.end() : empty.end();
+
+    while (RunAllowed()) {
+        if (l == lEnd && r == rEnd)
+            break;
+        int order;
+        if (l == lEnd)
+            order = 1;
+        else if (r == rEnd)
+            order = -1;
+        else
+            order = CompareNoCase(l->first, r->first);
+
+        auto row = std::make_unique<CCompareRow>();
+        row->m_bFolder = true;
+        CFolderNode* leftNode = order <= 0 ? l->second.get() : nullptr;
+        CFolderNode* rightNode = order >= 0 ? r->second.get() : nullptr;
+        // A folder on both sides is written as the left side writes it, on both sides.
+        m_arrFolderStack.push_back(order <= 0 ? &l->first : &r->first);
+        const std::wstring path = BuildRelativePath(m_arrFolderStack, L"\\");
+        if (order == 0) {
+            row->m_nState = csSame;
+            SetSideFromNode(row->m_left, *leftNode, path);
+            SetSideFromNode(row->m_right, *rightNode, path);
+        } else if (order < 0) {
+            row->m_nState = csLeftOnly;
+            SetSideFromNode(row->m_left, *leftNode, path);
+        } else {
+            row->m_nState = csRightOnly;
+            SetSideFromNode(row->m_right, *rightNode, path);
+        }
+        row->m_left.m_nSize = 0;
+        row->m_right.m_nSize = 0;
+        DecideAction(row.get());
+        AddRow(std::move(row));
+
+        const std::wstring prefix = path + L'\\';
+        const bool anyFiles = (leftNode && !leftNode->m_mapFiles.empty()) || (rightNode && !rightNode->m_mapFiles.empty());
+        const bool anyFolders =
+            (leftNode && !leftNode->m_mapFolders.empty()) || (rightNode && !rightNode->m_mapFolders.empty());
+        if (order == 0 || anyFiles)
+            CompareFiles(leftNode ? &leftNode->m_mapFiles : nullptr, rightNode ? &rightNode->m_mapFiles : nullptr,
+                         prefix);
+        if (order == 0 || anyFolders)
+            CompareFolders(leftNode, rightNode);
+        m_arrFolderStack.pop_back();
+        if (order <= 0)
+            ++l;
+        if (order >= 0)
+            ++r;
+    }
+}
+
+void CSyncEngine::SetFileState(CCompareRow& row) const
+{
+    const double days = static_cast<DATE>(row.m_left.m_dtLastWrite) - static_cast<DATE>(row.m_right.m_dtLastWrite);
+    const double halfSecond = 5.787037037037037e-06;
+    const double seconds = std::trunc((days >= 0 ? days + halfSecond : days - halfSecond) * 86400.0);
+    // Times some 68 years apart do not fit in 32 bits: they are held at the range's end, which
+    // keeps the later side newer.
+    const int32_t s = seconds > INT_MAX ? INT_MAX : seconds < INT_MIN ? INT_MIN : static_cast<int32_t>(seconds);
+    const bool sameTime = s == 0 || (m_bFatTolerance && s >= -2 && s <= 2);
+    if (!sameTime) {
+        row.m_nState = s > 0 ? csLeftNewer : csRightNewer;
+        return;
+    }
+    if (row.m_left.m_nSize > row.m_right.m_nSize)
+        row.m_nState = csLeftLarger;
+    else if (row.m_left.m_nSize < row.m_right.m_nSize)
+        row.m_nState = csRightLarger;
+    else
+        row.m_nState = csSame;
+}
+
+void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNode::FileMap* right,
+                               const std::wstring& prefix)
+{
+    using Iter = CFolderNode::FileMap::const_iterator;
+    const CFolderNode::FileMap empty;
+    Iter l = left ? left->begin() : empty.begin();
+    const Iter lEnd = left ? left->end() : empty.end();
+    Iter r = right ? right->begin() : empty.begin();
+    const Iter rEnd = right ? right->end() : empty.end();
+
+    while (RunAllowed()) {
+        if (l == lEnd && r == rEnd)
+            break;
+        auto row = std::make_unique<CCompareRow>();
+        int order;
+        if (l == lEnd)
+            order = 1;
+        else if (r == rEnd)
+            order = -1;
+        else
+            order = CompareNoCase(l->first, r->first);
+        if (order <= 0)
+            SetSideFromNode(row->m_left, *l->second, prefix + l->first);
+        if (order >= 0)
+            SetSideFromNode(row->m_right, *r->second, prefix + r->first);
+        if (order < 0)
+            row->m_nState = csLeftOnly;
+        else if (order > 0)
+            row->m_nState = csRightOnly;
+        else
+            SetFileState(*row);
+        DecideAction(row.get());
+        AddRow(std::move(row));
+        if (order <= 0)
+            ++l;
+        if (order >= 0)
+            ++r;
+    }
+}
+
+void CSyncEngine::DecideAction(CCompareRow* row) const
+{
+    // Rows: the state; columns: the method 0 to 8. S and B stand for the size rules of the
+    // methods 3 (smaller wins) and 4 (larger wins).
+    constexpr int S = -1, B = -2;
+    static const int fileTable[7][9] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},      // same
+        {0, 9, 10, S, B, 9, 9, 10, 10},   // left newer
+        {0, 10, 9, S, B, 9, 9, 10, 10},   // right newer
+        {8, 8, 8, 8, 8, 8, 8, 0, 4},      // left only
+        {7, 7, 7, 7, 7, 0, 3, 7, 7},      // right only
+        {0, 0, 0, 10, 9, 9, 9, 10, 10},   // left larger
+        {0, 0, 0, 9, 10, 9, 9, 10, 10},   // right larger
+    };
+    static const int folderTable[5][9] = {
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},  // same
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {2, 2, 2, 2, 2, 2, 2, 0, 6},  // left only
+        {1, 1, 1, 1, 1, 0, 5, 1, 1},  // right only
+    };
+    const int state = row->m_nState;
+    const int method = m_job.m_nMethod;
+    row->m_nAction = saNone;
+    if (method < 0 || method > 8)
+        return;
+    if (row->m_bFolder) {
+        if (state >= 0 && state <= 4)
+            row->m_nAction = folderTable[state][method];
+        return;
+    }
+    if (state < 0 || state > 6)
+        return;
+    int action = fileTable[state][method];
+    const int64_t ls = row->m_left.m_nSize, rs = row->m_right.m_nSize;
+    if (action == S)
+        action = ls > rs ? saOverwriteLeft : ls < rs ? saOverwriteRight : saNone;
+    else if (action == B)
+        action = ls > rs ? saOverwriteRight : ls < rs ? saOverwriteLeft : saNone;
+    row->m_nAction = action;
+}
+
+void CSyncEngine::AddRow(std::unique_ptr<CCompareRow> row) { m_arrRows.push_back(std::move(row)); }
+
+void CSyncEngine::FreeRows()
+{
+    m_arrRows.clear();
+    m_arrRows.shrink_to_fit();
+}
+
+// ---------------------------------------------------------------------------------------------
+// synchronize
+
+void CSyncEngine::PostProgress(const CCompareRow& row, bool succeeded)
+{
+    if (!m_hWndView)
+        return;
+    auto* info = new SYNC_PROGRESS_INFO{static_cast<BYTE>(row.m_bFolder ? 1 : 0), static_cast<BYTE>(succeeded ? 1 : 0)};
+    // The receiver deletes the record; one that never reaches it is deleted here.
+    if (!g_pfnEnginePostMessage(m_hWndView, UM_SYNC_PROGRESS, reinterpret_cast<WPARAM>(this),
+                                reinterpret_cast<LPARAM>(info)))
+        delete info;
+}
+
+bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses)
+{
+    const ActionInfo* info = InfoOf(row.m_nAction);
+    if (!info)
+        return true;
+    const std::wstring lp = row.m_left.m_strPath.str();
+    const std::wstring rp = row.m_right.m_strPath.str();
+    bool ok = false;
+    DWORD error = 0;
+    switch (row.m_nAction) {
+    case saCreateFolderLeft:
+        ok = CreateDirectoryW((left + rp).c_str(), nullptr);
+        break;
+    case saCreateFolderRight:
+        ok = CreateDirectoryW((right + lp).c_str(), nullptr);
+        break;
+    case saDeleteRightFile:
+        ok = DeleteFileOrFolder(CString(right + rp), m_job.m_bRecycleBin, &error, false);
+        break;
+    case saDeleteLeftFile:
+        ok = DeleteFileOrFolder(CString(left + lp), m_job.m_bRecycleBin, &error, false);
+        break;
+    case saCopyToLeft:
+        ok = SafeCopyFile(right + rp, left + rp, false, 0, error);
+        break;
+    case saCopyToRight:
+        ok = SafeCopyFile(left + lp, right + lp, false, 0, error);
+        break;
+    // An overwrite replaces the target under the name its own side lists, so that the name
+    // keeps its letter case as an overwrite in place would.
+    case saOverwriteRight:
+        ok = SafeCopyFile(left + lp, right + rp, true, row.m_right.m_dwAttributes, error);
+        break;
+    case saOverwriteLeft:
+        ok = SafeCopyFile(right + rp, left + lp, true, row.m_left.m_dwAttributes, error);
+        break;
+    case saRemoveRightFolder:
+        ok = RemoveDirectoryW((right + rp).c_str());
+        break;
+    case saRemoveLeftFolder:
+        ok = RemoveDirectoryW((left + lp).c_str());
+        break;
+    }
+    // The calls of the platform leave their error for GetLastError; the two helpers hand it
+    // back themselves.
+    const bool helper = row.m_nAction == saDeleteRightFile || row.m_nAction == saDeleteLeftFile ||
+                        (row.m_nAction >= saCopyToLeft && row.m_nAction <= saOverwriteLeft);
+    if (!ok && !helper)
+        error = GetLastError();
+
+    std::unique_ptr<CSyncLogEntry> entry;
+    if (!ok) {
+        entry = std::make_unique<CSyncLogEntry>(true, info->kind, error, nullptr, nullptr);
+        ++(this->*(info->failure));
+    } else {
+        ++(this->*(info->success));
+        if (logSuccesses)
+            entry = std::make_unique<CSyncLogEntry>(false, info->kind, 0, nullptr, nullptr);
+    }
+    (info->side == 0 ? row.m_left : row.m_right).m_pLog = std::move(entry);
+    PostProgress(row, ok);
+    return ok;
+}
+
+void CSyncEngine::Synchronize()
+{
+    const COleDateTime now = COleDateTime::GetCurrentTime();
+    m_dtSyncStart = now;
+    m_job.m_dtLastRun = now;
+
+    m_nCopiedToLeft = m_nCopiedToRight = 0;
+    m_nDeletedLeftFiles = m_nDeletedRightFiles = 0;
+    m_nOverwrittenRight = m_nOverwrittenLeft = 0;
+    m_nMovedToRight = m_nMovedToLeft = 0;
+    m_nCreatedFoldersLeft = m_nCreatedFoldersRight = 0;
+    m_nRemovedFoldersLeft = m_nRemovedFoldersRight = 0;
+    m_nFailedFolderOps = 0;
+    m_nFailedFileOps = 0;
+
+    const bool logSuccesses = m_job.m_nLogLevel == llEveryOperation;
+    const std::wstring left = RootForJoin(m_job.m_strLeftFolder);
+    const std::wstring right = RootForJoin(m_job.m_strRightFolder);
+
+    // Pass 1: folders to create, so that the copies of pass 2 find them.
+    for (const auto& row : m_arrRows) {
+        if (!RunAllowed())
+            break;
+        if (row->m_nAction == saCreateFolderLeft || row->m_nAction == saCreateFolderRight)
+            CarryOut(*row, left, right, logSuccesses);
+    }
+    // Pass 2: files.
+    for (const auto& row : m_arrRows) {
+        if (!RunAllowed())
+            break;
+        const int a = row->m_nAction;
+        if (a == saDeleteRightFile || a == saDeleteLeftFile || (a >= saCopyToLeft && a <= saOverwriteLeft))
+            CarryOut(*row, left, right, logSuccesses);
+    }
+    // Pass 3: folders to remove, last row first: the rows are in pre-order, so every folder
+    // comes after the folders inside it and is empty by its turn.
+    for (auto it = m_arrRows.rbegin(); it != m_arrRows.rend(); ++it) {
+        if (!RunAllowed())
+            break;
+        CCompareRow& row = **it;
+        if (row.m_nAction == saRemoveRightFolder || row.m_nAction == saRemoveLeftFolder)
+            CarryOut(row, left, right, logSuccesses);
+        else if (row.m_nAction == saNone)
+            PostProgress(row, true);
+    }
+
+    const bool interactive = m_hWndView != nullptr;
+    if (!RunAllowed())
+        m_job.m_nStatus = lrsStoppedByUser;
+    else if (m_nFailedFileOps > 0 || m_nFailedFolderOps > 0)
+        m_job.m_nStatus = interactive ? lrsSynchronizedWithFailures : lrsSynchronizedUnattendedWithFailures;
+    else
+        m_job.m_nStatus = interactive ? lrsSynchronized : lrsSynchronizedUnattended;
+
+    m_job.Save();
+    m_dtSyncEnd = COleDateTime::GetCurrentTime();
+}
