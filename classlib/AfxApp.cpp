@@ -4,12 +4,21 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 
 namespace {
 
+// The program has one application object; a test may make another for a while. The one made
+// last and still alive is the application, so that when it ends the earlier one is again.
+std::mutex g_appsLock;
+std::vector<CWinApp*>& LiveApps()
+{
+    static std::vector<CWinApp*> apps;
+    return apps;
+}
 std::atomic<CWinApp*> g_app{nullptr};
 
 struct KeyCloser {
@@ -41,13 +50,16 @@ CWinApp::CWinApp(LPCWSTR appName)
         m_strAppName = appName;
         m_pszAppName = m_strAppName;
     }
+    std::lock_guard<std::mutex> guard(g_appsLock);
+    LiveApps().push_back(this);
     g_app.store(this);
 }
 
 CWinApp::~CWinApp()
 {
-    CWinApp* self = this;
-    g_app.compare_exchange_strong(self, nullptr);
+    std::lock_guard<std::mutex> guard(g_appsLock);
+    std::erase(LiveApps(), this);
+    g_app.store(LiveApps().empty() ? nullptr : LiveApps().back());
 }
 
 CWinApp* AfxGetApp() { return g_app.load(); }

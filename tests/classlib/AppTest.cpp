@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -349,6 +350,29 @@ TEST(CommandLineInfo, ApplicationReadsTheProgramsOwnArguments)
         expected += std::wstring(flag ? L"F:" : L"P:") + (flag ? a.substr(1) : a) + (i + 1 == __argc ? L"!" : L"") + L"|";
     }
     EXPECT_EQ(info.m_calls, expected);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AppObject, EarlierApplicationReturnsWhenALaterOneEnds)
+{
+    ASSERT_EQ(AfxGetApp(), nullptr);
+    CWinApp first(L"First");
+    {
+        auto second = std::make_unique<CWinApp>(L"Second");
+        EXPECT_EQ(AfxGetApp(), second.get());
+        EXPECT_STREQ(AfxGetAppName(), L"Second");
+    }
+    EXPECT_EQ(AfxGetApp(), &first);
+    // Ending out of order keeps the one still alive.
+    auto a = std::make_unique<CWinApp>(L"A");
+    auto b = std::make_unique<CWinApp>(L"B");
+    a.reset();
+    EXPECT_EQ(AfxGetApp(), b.get());
+    b.reset();
+    EXPECT_EQ(AfxGetApp(), &first);
 }
 
 }  // namespace
