@@ -37,7 +37,7 @@ const wchar_t* OrEmpty(const wchar_t* s) { return s ? s : L""; }
 // with a rebuilt, unambiguous conversion, so the result never depends on which printf
 // family (the system's or the C99 one) the wide functions map to.
 
-struct Spec {
+struct Field {
     bool left = false;      // '-'
     std::string flags;      // '+', ' ', '#', '0' as given (without '-')
     int width = -1;
@@ -45,27 +45,27 @@ struct Spec {
     enum Size { Default, Char, Short, Long, LongLong, Wide, Narrow } size = Default;
 };
 
-void Pad(std::wstring& out, const wchar_t* text, size_t length, const Spec& spec)
+void Pad(std::wstring& out, const wchar_t* text, size_t length, const Field& field)
 {
-    size_t width = spec.width > 0 ? static_cast<size_t>(spec.width) : 0;
+    size_t width = field.width > 0 ? static_cast<size_t>(field.width) : 0;
     size_t fill = width > length ? width - length : 0;
-    if (!spec.left)
+    if (!field.left)
         out.append(fill, L' ');
     out.append(text, length);
-    if (spec.left)
+    if (field.left)
         out.append(fill, L' ');
 }
 
-void AppendNumber(std::wstring& out, const Spec& spec, const char* conversion, ...)
+void AppendNumber(std::wstring& out, const Field& field, const char* conversion, ...)
 {
     std::string f = "%";
-    if (spec.left)
+    if (field.left)
         f += '-';
-    f += spec.flags;
-    if (spec.width >= 0)
-        f += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        f += "." + std::to_string(spec.precision);
+    f += field.flags;
+    if (field.width >= 0)
+        f += std::to_string(field.width);
+    if (field.precision >= 0)
+        f += "." + std::to_string(field.precision);
     f += conversion;
 
     char small[128];
@@ -109,70 +109,70 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
             ++p;
             continue;
         }
-        Spec spec;
+        Field field;
         for (;; ++p) {
             if (*p == L'-')
-                spec.left = true;
+                field.left = true;
             else if (*p == L'+' || *p == L' ' || *p == L'#' || *p == L'0')
-                spec.flags += static_cast<char>(*p);
+                field.flags += static_cast<char>(*p);
             else
                 break;
         }
         if (*p == L'*') {
-            spec.width = va_arg(args, int);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            field.width = va_arg(args, int);
+            if (field.width < 0) {
+                field.left = true;
+                field.width = -field.width;
             }
             ++p;
         } else {
             while (*p >= L'0' && *p <= L'9') {
-                spec.width = (spec.width < 0 ? 0 : spec.width * 10) + (*p - L'0');
+                field.width = (field.width < 0 ? 0 : field.width * 10) + (*p - L'0');
                 ++p;
             }
         }
         if (*p == L'.') {
             ++p;
-            spec.precision = 0;
+            field.precision = 0;
             if (*p == L'*') {
-                spec.precision = va_arg(args, int);
-                if (spec.precision < 0)
-                    spec.precision = -1;
+                field.precision = va_arg(args, int);
+                if (field.precision < 0)
+                    field.precision = -1;
                 ++p;
             } else {
                 while (*p >= L'0' && *p <= L'9') {
-                    spec.precision = spec.precision * 10 + (*p - L'0');
+                    field.precision = field.precision * 10 + (*p - L'0');
                     ++p;
                 }
             }
         }
         // Length prefixes.
         if (p[0] == L'I' && p[1] == L'6' && p[2] == L'4') {
-            spec.size = Spec::LongLong;
+            field.size = Field::LongLong;
             p += 3;
         } else if (p[0] == L'I' && p[1] == L'3' && p[2] == L'2') {
-            spec.size = Spec::Long;
+            field.size = Field::Long;
             p += 3;
         } else if (p[0] == L'I') {
-            spec.size = Spec::LongLong;  // pointer-sized
+            field.size = Field::LongLong;  // pointer-sized
             ++p;
         } else if (p[0] == L'l' && p[1] == L'l') {
-            spec.size = Spec::LongLong;
+            field.size = Field::LongLong;
             p += 2;
         } else if (p[0] == L'h' && p[1] == L'h') {
-            spec.size = Spec::Char;
+            field.size = Field::Char;
             p += 2;
         } else if (p[0] == L'h') {
-            spec.size = Spec::Short;
+            field.size = Field::Short;
             ++p;
         } else if (p[0] == L'l') {
-            spec.size = Spec::Long;
+            field.size = Field::Long;
             ++p;
         } else if (p[0] == L'w') {
-            spec.size = Spec::Wide;
+            field.size = Field::Wide;
             ++p;
         } else if (p[0] == L'z' || p[0] == L'j' || p[0] == L't') {
-            spec.size = Spec::LongLong;
+            field.size = Field::LongLong;
             ++p;
         } else if (p[0] == L'L') {
             ++p;  // long double is double on Windows
@@ -188,13 +188,13 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
         case L'd':
         case L'i': {
             long long v;
-            switch (spec.size) {
-            case Spec::LongLong: v = va_arg(args, long long); break;
-            case Spec::Short: v = static_cast<short>(va_arg(args, int)); break;
-            case Spec::Char: v = static_cast<signed char>(va_arg(args, int)); break;
+            switch (field.size) {
+            case Field::LongLong: v = va_arg(args, long long); break;
+            case Field::Short: v = static_cast<short>(va_arg(args, int)); break;
+            case Field::Char: v = static_cast<signed char>(va_arg(args, int)); break;
             default: v = va_arg(args, int); break;
             }
-            AppendNumber(out, spec, "lld", v);
+            AppendNumber(out, field, "lld", v);
             break;
         }
         case L'u':
@@ -202,14 +202,14 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
         case L'X':
         case L'o': {
             unsigned long long v;
-            switch (spec.size) {
-            case Spec::LongLong: v = va_arg(args, unsigned long long); break;
-            case Spec::Short: v = static_cast<unsigned short>(va_arg(args, unsigned int)); break;
-            case Spec::Char: v = static_cast<unsigned char>(va_arg(args, unsigned int)); break;
+            switch (field.size) {
+            case Field::LongLong: v = va_arg(args, unsigned long long); break;
+            case Field::Short: v = static_cast<unsigned short>(va_arg(args, unsigned int)); break;
+            case Field::Char: v = static_cast<unsigned char>(va_arg(args, unsigned int)); break;
             default: v = va_arg(args, unsigned int); break;
             }
             const char* c = conv == L'u' ? "llu" : conv == L'x' ? "llx" : conv == L'X' ? "llX" : "llo";
-            AppendNumber(out, spec, c, v);
+            AppendNumber(out, field, c, v);
             break;
         }
         case L'f':
@@ -222,23 +222,23 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
         case L'A': {
             double v = va_arg(args, double);
             char c[2] = {static_cast<char>(conv), 0};
-            AppendNumber(out, spec, c, v);
+            AppendNumber(out, field, c, v);
             break;
         }
         case L'p': {
             void* v = va_arg(args, void*);
             // Windows writes a pointer as 16 upper-case hexadecimal digits.
             std::wstring digits;
-            AppendNumber(digits, Spec{false, "0", 16, -1, Spec::Default}, "llX",
+            AppendNumber(digits, Field{false, "0", 16, -1, Field::Default}, "llX",
                          static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(v)));
-            Pad(out, digits.c_str(), digits.size(), spec);
+            Pad(out, digits.c_str(), digits.size(), field);
             break;
         }
         case L'c':
         case L'C': {
             int v = va_arg(args, int);
-            bool narrow = spec.size == Spec::Short || spec.size == Spec::Char ||
-                          (conv == L'C' && spec.size != Spec::Long && spec.size != Spec::Wide);
+            bool narrow = field.size == Field::Short || field.size == Field::Char ||
+                          (conv == L'C' && field.size != Field::Long && field.size != Field::Wide);
             wchar_t ch;
             if (narrow) {
                 char b = static_cast<char>(v);
@@ -247,19 +247,19 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
             } else {
                 ch = static_cast<wchar_t>(v);
             }
-            Pad(out, &ch, 1, spec);
+            Pad(out, &ch, 1, field);
             break;
         }
         case L's':
         case L'S': {
-            bool narrow = spec.size == Spec::Short || spec.size == Spec::Char ||
-                          (conv == L'S' && spec.size != Spec::Long && spec.size != Spec::Wide);
+            bool narrow = field.size == Field::Short || field.size == Field::Char ||
+                          (conv == L'S' && field.size != Field::Long && field.size != Field::Wide);
             std::wstring narrowText;
             const wchar_t* text;
             if (narrow) {
                 const char* s = va_arg(args, const char*);
                 if (s) {
-                    size_t len = spec.precision >= 0 ? strnlen(s, static_cast<size_t>(spec.precision)) : strlen(s);
+                    size_t len = field.precision >= 0 ? strnlen(s, static_cast<size_t>(field.precision)) : strlen(s);
                     narrowText = Widen(s, static_cast<int>(len));
                     text = narrowText.c_str();
                 } else {
@@ -270,8 +270,8 @@ void FormatInto(std::wstring& out, const wchar_t* format, va_list args)
                 if (!text)
                     text = L"(null)";
             }
-            size_t len = spec.precision >= 0 ? wcsnlen(text, static_cast<size_t>(spec.precision)) : wcslen(text);
-            Pad(out, text, len, spec);
+            size_t len = field.precision >= 0 ? wcsnlen(text, static_cast<size_t>(field.precision)) : wcslen(text);
+            Pad(out, text, len, field);
             break;
         }
         case L'n':
