@@ -1,0 +1,768 @@
+// The run log of a run, read back from the disk: its bytes, its head and its sections, after
+// real compares and synchronisations of small trees, and what is on disk when writing fails.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "classlib/AfxSeams.h"
+#include "common/ErrorInfo.h"
+#include "common/PathHelpers.h"
+#include "common/ProgramFile.h"
+#include "common/ResStrings.h"
+#include "common/VastrelAppBase.h"
+#include "engine/SyncEngine.h"
+#include "reports/HtmlReportFile.h"
+#include "res/resource.h"
+#include "tests/support/AppDataFolder.h"
+#include "tests/support/FileTree.h"
+#include "tests/support/TestFolders.h"
+
+using testsupport::File;
+using testsupport::Folder;
+using testsupport::MakeTree;
+using testsupport::NewScratchFolder;
+using testsupport::PathExists;
+using testsupport::ReadFileBytes;
+using testsupport::RemoveTree;
+using testsupport::UtcFileTime;
+
+namespace {
+
+// ---- reading a log back
+
+std::wstring Utf16(const std::string& bytes)
+{
+    return std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+}
+
+std::wstring Text(UINT id) { return LoadResString(id).str(); }
+
+std::wstring Red(const std::wstring& text) { return L"<font color=\"red\">" + text + L"</font>"; }
+
+struct Cell {
+    std::wstring cls;
+    std::wstring text;
+    bool spansFour = false;
+};
+using Row = std::vector<Cell>;
+struct Section {
+    std::wstring title;
+    std::vector<Row> rows;
+};
+
+// The sections after the head, as a browser would read their tables: the title, then each
+// row's cells with their style class. A row ends at "</TR>".
+std::vector<Section> ReadSections(const std::wstring& log)
+{
+    std::vector<Section> sections;
+    static const std::wregex cell(LR"re(<TD class="(\w+)"([^>]*)>(.*?)</TD>)re");
+    for (size_t at = log.find(L"<CAPTION>"); at != std::wstring::npos; at = log.find(L"<CAPTION>", at + 1)) {
+        Section section;
+        const size_t titleEnd = log.find(L"</CAPTION>", at);
+        section.title = log.substr(at + 9, titleEnd - at - 9);
+        const size_t tableEnd = log.find(L"</TABLE>", titleEnd);
+        const std::wstring body = log.substr(titleEnd, tableEnd - titleEnd);
+        size_t rowStart = 0;
+        for (size_t rowEnd = body.find(L"</TR>"); rowEnd != std::wstring::npos;
+             rowStart = rowEnd + 5, rowEnd = body.find(L"</TR>", rowStart)) {
+            const std::wstring rowText = body.substr(rowStart, rowEnd + 5 - rowStart);
+            Row row;
+            for (std::wsregex_iterator it(rowText.begin(), rowText.end(), cell), end; it != end; ++it)
+                row.push_back({(*it)[1].str(), (*it)[3].str(), (*it)[2].str().find(L"colspan=\"4\"") != std::wstring::npos});
+            if (!row.empty())
+                section.rows.push_back(row);
+        }
+        sections.push_back(section);
+    }
+    return sections;
+}
+
+std::wstring KindTitle(UINT titleId, int count)
+{
+    CString counted;
+    counted.Format(LoadResString(IDS_REPORT_SECTION_COUNT).GetString(), count);
+    return Text(titleId) + counted.str();
+}
+
+// The twelve kinds in the log's order, with their titles.
+struct Kind {
+    int kind;
+    UINT titleId;
+};
+const Kind kKinds[] = {
+    {LOG_COPIED_TO_LEFT, IDS_LB_J_I_COPIED_TO_LEFT},
+    {LOG_COPIED_TO_RIGHT, IDS_LB_J_I_COPIED_TO_RIGHT},
+    {LOG_MOVED_TO_LEFT, IDS_LB_J_I_MOVED_FILES_TO_LEFT},
+    {LOG_MOVED_TO_RIGHT, IDS_LB_J_I_MOVED_FILES_TO_RIGHT},
+    {LOG_OVERWRITTEN_LEFT, IDS_LB_J_I_FILE_OVERWRITTEN_TO_LEFT},
+    {LOG_OVERWRITTEN_RIGHT, IDS_LB_J_I_FILE_OVERWRITTEN_TO_RIGHT},
+    {LOG_LEFT_FILE_DELETED, IDS_LB_J_I_DELETED_LEFT_FILES},
+    {LOG_RIGHT_FILE_DELETED, IDS_LB_J_I_DELETED_RIGHT_FILES},
+    {LOG_FOLDER_CREATED_LEFT, IDS_LB_J_I_CREATED_FOLDER_ON_LEFT},
+    {LOG_FOLDER_CREATED_RIGHT, IDS_LB_J_I_CREATED_FOLDER_ON_RIGHT},
+    {LOG_LEFT_FOLDER_REMOVED, IDS_LB_J_I_DELETED_LEFT_FOLDER},
+    {LOG_RIGHT_FOLDER_REMOVED, IDS_LB_J_I_DELETED_RIGHT_FOLDER},
+};
+
+// One expected row of a kind section: its path cells and its outcome (0 done, else the error).
+struct ExpectedRow {
+    std::vector<std::wstring> paths;
+    DWORD error = 0;
+};
+
+void ExpectRows(const Section& section, const std::vector<ExpectedRow>& expected)
+{
+    ASSERT_EQ(section.rows.size(), expected.size()) << testing::PrintToString(section.title);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const Row& row = section.rows[i];
+        SCOPED_TRACE(testing::PrintToString(section.title) + " row " + std::to_string(i));
+        ASSERT_EQ(row.size(), expected[i].paths.size() + 2);
+        for (const Cell& c : row)
+            EXPECT_EQ(c.cls, i % 2 == 0 ? L"Data" : L"AltData");
+        EXPECT_FALSE(row[0].text.empty());  // the time of the operation
+        for (size_t p = 0; p < expected[i].paths.size(); ++p)
+            EXPECT_EQ(row[p + 1].text, expected[i].paths[p]);
+        const std::wstring outcome = expected[i].error == 0
+                                         ? Text(IDS_REPORT_OPERATION_DONE)
+                                         : Red(Text(IDS_REPORT_OPERATION_FAILED)) + GetSystemErrorText(expected[i].error);
+        EXPECT_EQ(row.back().text, outcome);
+    }
+}
+
+void ExpectNothingRow(const Section& section)
+{
+    ASSERT_EQ(section.rows.size(), 1u) << testing::PrintToString(section.title);
+    ASSERT_EQ(section.rows[0].size(), 1u);
+    EXPECT_EQ(section.rows[0][0].cls, L"AltData");
+    EXPECT_TRUE(section.rows[0][0].spansFour);
+    EXPECT_EQ(section.rows[0][0].text, Text(IDS_REPORT_SECTION_EMPTY));
+}
+
+// The text that stands in the log where the head's template has 'placeholder' (its first
+// place): the log is walked along the template, each placeholder's value running up to the
+// template's text that follows it.
+std::wstring HeadValue(const std::wstring& log, const std::wstring& placeholder)
+{
+    CHtmlReportFile head;
+    EXPECT_TRUE(head.LoadTemplate(IDR_HTML_REPORT, L"Report Template", false).Succeeded());
+    const std::wstring& tmpl = head.GetText().str();
+    static const std::wregex name(LR"(\|[A-Z0-9_]+\|)");
+    size_t pos = 1;  // after the byte-order mark
+    size_t literalStart = 0;
+    for (std::wsregex_iterator it(tmpl.begin(), tmpl.end(), name), end; it != end; ++it) {
+        const size_t at = static_cast<size_t>(it->position());
+        const std::wstring literal = tmpl.substr(literalStart, at - literalStart);
+        if (log.compare(pos, literal.size(), literal) != 0)
+            return L"<log does not follow the template>";
+        pos += literal.size();
+        literalStart = at + it->length();
+        auto next = std::next(it);
+        const size_t nextAt = next == end ? tmpl.size() : static_cast<size_t>(next->position());
+        const std::wstring following = tmpl.substr(literalStart, nextAt - literalStart);
+        const size_t valueEnd = following.empty() ? pos : log.find(following, pos);
+        if (valueEnd == std::wstring::npos)
+            return L"<log does not follow the template>";
+        if (it->str() == placeholder)
+            return log.substr(pos, valueEnd - pos);
+        pos = valueEnd;
+    }
+    return L"<placeholder not in the template>";
+}
+
+// ---- the fixture: a job on two folders of a scratch tree, a private data folder and a clock
+
+const SYSTEMTIME kClock = {2024, 5, 0, 6, 7, 8, 9, 0};
+const wchar_t kLogName[] = L"20240506070809.htm";
+
+class RunLogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_previousClock = AfxSetLocalTimeSource([](SYSTEMTIME& now) { now = kClock; });
+        m_left = m_root + L"\\Left";
+        m_right = m_root + L"\\Right";
+        CreateDirectoryW(m_left.c_str(), nullptr);
+        CreateDirectoryW(m_right.c_str(), nullptr);
+        m_job.m_strName = L"Run log job";
+        m_job.m_strLeftFolder = m_left.c_str();
+        m_job.m_strRightFolder = m_right.c_str();
+        m_job.m_bSubFolders = true;
+        m_job.m_nLogLevel = llEveryOperation;
+    }
+
+    void TearDown() override
+    {
+        m_engine.reset();
+        AfxSetLocalTimeSource(m_previousClock);
+        m_appData.reset();
+        RemoveTree(m_root);
+    }
+
+    // A compare as the compare thread runs it.
+    void Compare()
+    {
+        m_engine->Reset();
+        m_engine->Prepare(m_job);
+        if (m_engine->CheckRootFolders()) {
+            m_engine->DetectFileSystems();
+            m_engine->ScanLeft();
+            m_engine->ScanRight();
+            m_engine->Compare(m_engine->m_pLeftRoot.get(), m_engine->m_pRightRoot.get());
+            m_engine->m_pLeftRoot->Clear();
+            m_engine->m_pRightRoot->Clear();
+        }
+    }
+
+    std::wstring LogFolder() const { return GetDataFolder() + L"\\" + m_job.m_strName.str() + L"\\Logs"; }
+    std::wstring LogPath() const { return LogFolder() + L"\\" + kLogName; }
+
+    // Writes the log and reads it back; the result must be success.
+    std::wstring WriteLog()
+    {
+        const CErrorInfo result = m_engine->WriteReport();
+        EXPECT_EQ(result.m_nMessageId, 0) << testing::PrintToString(std::wstring(result.m_szMessage));
+        EXPECT_EQ(m_engine->GetLogFilePath(), LogPath());
+        return Utf16(ReadFileBytes(LogPath()));
+    }
+
+    // The log's text after the head.
+    static std::wstring AfterHead(const std::wstring& log)
+    {
+        const size_t body = log.find(L"<TABLE class=\"Section\"");
+        return body == std::wstring::npos ? std::wstring() : log.substr(body);
+    }
+
+    std::wstring L(const std::wstring& relative) const { return m_left + relative; }
+    std::wstring R(const std::wstring& relative) const { return m_right + relative; }
+
+    std::wstring m_root = NewScratchFolder(L"runlog");
+    std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData =
+        std::make_unique<testsupport::ScopedAppDataFolder>(m_root + L"\\AppData");
+    std::unique_ptr<CSyncEngine> m_engine = std::make_unique<CSyncEngine>();
+    AfxLocalTimeSource m_previousClock;
+    std::wstring m_left;
+    std::wstring m_right;
+    CSettings m_job;
+};
+
+const FILETIME kOld = UtcFileTime(2023, 1, 10, 12, 0, 0);
+const FILETIME kNew = UtcFileTime(2023, 6, 10, 12, 0, 0);
+
+// ---- the file as a whole
+
+TEST_F(RunLogTest, TheFileIsUtf16WithAByteOrderMarkAndEndsWithTheClosingTags)
+{
+    MakeTree(m_left, {File(L"a.txt", 10, kOld)});
+    Compare();
+    m_engine->Synchronize();
+    WriteLog();
+    const std::string bytes = ReadFileBytes(LogPath());
+    ASSERT_GE(bytes.size(), 4u);
+    EXPECT_EQ(bytes.substr(0, 2), std::string("\xFF\xFE"));
+    EXPECT_EQ(bytes.size() % 2, 0u);
+    const std::wstring log = Utf16(bytes);
+    const std::wstring closing = L"</BODY></HTML>";
+    ASSERT_GE(log.size(), closing.size());
+    EXPECT_EQ(log.substr(log.size() - closing.size()), closing);  // and no NUL after it
+    EXPECT_EQ(log.find(L'\0'), std::wstring::npos);
+    EXPECT_EQ(log.find(L"</BODY>"), log.size() - closing.size());
+
+    // The head's first character directly after the mark; no placeholder is left anywhere.
+    CHtmlReportFile head;
+    ASSERT_TRUE(head.LoadTemplate(IDR_HTML_REPORT, L"Report Template", false).Succeeded());
+    EXPECT_EQ(log[1], head.GetText()[0]);
+    EXPECT_FALSE(std::regex_search(log, std::wregex(LR"(\|[A-Z0-9_]+\|)")));
+    // Each section follows the previous one after its closing line, the section template's
+    // first character having become a blank.
+    EXPECT_NE(log.find(L"</TABLE>"), std::wstring::npos);
+    EXPECT_NE(log.find(L"\n<br><br>\n <TABLE class=\"Section\""), std::wstring::npos);
+}
+
+TEST_F(RunLogTest, ALaterRunInTheSameSecondReplacesTheLog)
+{
+    Compare();
+    m_engine->Synchronize();
+    const std::wstring first = WriteLog();
+    m_job.m_nLogLevel = llErrorsOnly;
+    Compare();
+    m_engine->Synchronize();
+    const std::wstring second = WriteLog();
+    EXPECT_LT(second.size(), first.size());
+    EXPECT_EQ(AfterHead(second), L"");
+}
+
+// ---- sections of a real run
+
+TEST_F(RunLogTest, ATwoWayRunListsCopiesOverwritesFolderCreationsAndAFailedCopy)
+{
+    MakeTree(m_left, {File(L"new left.txt", 11, kOld), File(L"shared.txt", 12, kNew), File(L"older.txt", 13, kOld),
+                      Folder(L"Album"), File(L"Album\\pic.jpg", 14, kOld)});
+    MakeTree(m_right, {File(L"from right.txt", 15, kOld), File(L"shared.txt", 16, kOld), File(L"older.txt", 17, kNew),
+                       File(L"blocked.txt", 18, kOld), Folder(L"Music")});
+    m_job.m_nMethod = smTwoWayNewerWins;
+    Compare();
+    // A file of that name appears on the left after the compare: the copy toward it fails.
+    testsupport::WriteFile(L(L"\\blocked.txt"), 1, kOld);
+    m_engine->Synchronize();
+    const std::wstring log = WriteLog();
+    const std::vector<Section> sections = ReadSections(log);
+
+    // Every kind has a section at log level 0, in the fixed order, titled with its counter.
+    const int counts[] = {1, 2, 0, 0, 1, 1, 0, 0, 1, 1, 0, 0};
+    ASSERT_EQ(sections.size(), std::size(kKinds));
+    for (size_t k = 0; k < std::size(kKinds); ++k)
+        EXPECT_EQ(sections[k].title, KindTitle(kKinds[k].titleId, counts[k]));
+
+    ExpectRows(sections[0], {{{R(L"\\blocked.txt"), L(L"\\blocked.txt")}, ERROR_FILE_EXISTS},
+                             {{R(L"\\from right.txt"), L(L"\\from right.txt")}}});
+    ExpectRows(sections[1], {{{L(L"\\new left.txt"), R(L"\\new left.txt")}},
+                             {{L(L"\\Album\\pic.jpg"), R(L"\\Album\\pic.jpg")}}});
+    ExpectNothingRow(sections[2]);
+    ExpectNothingRow(sections[3]);
+    ExpectRows(sections[4], {{{R(L"\\older.txt"), L(L"\\older.txt")}}});
+    ExpectRows(sections[5], {{{L(L"\\shared.txt"), R(L"\\shared.txt")}}});
+    ExpectNothingRow(sections[6]);
+    ExpectNothingRow(sections[7]);
+    ExpectRows(sections[8], {{{L(L"\\Music")}}});
+    ExpectRows(sections[9], {{{R(L"\\Album")}}});
+    ExpectNothingRow(sections[10]);
+    ExpectNothingRow(sections[11]);
+
+    // The head's counters and the failing status of a run without a window.
+    EXPECT_EQ(HeadValue(log, L"|COPIED_FILES_TO_LEFT_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|COPIED_FILES_TO_RIGHT_NO|"), L"2");
+    EXPECT_EQ(HeadValue(log, L"|FILE_OVERWRITTEN_ON_LEFT_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|FILE_OVERWRITTEN_ON_RIGHT_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|CREATED_FOLDER_ON_LEFT_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|CREATED_FOLDER_ON_RIGHT_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|SKIPPED_FILES_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|LEFT_FILES_NO|"), L"4");
+    EXPECT_EQ(HeadValue(log, L"|RIGHT_FILES_NO|"), L"4");
+    EXPECT_EQ(HeadValue(log, L"|LEFT_FOLDER_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|RIGHT_FOLDER_NO|"), L"1");
+    EXPECT_EQ(HeadValue(log, L"|JOB_STATUS|"), Red(Text(IDS_RUN_STATUS_UNATTENDED_FAILURES)));
+    // No folder failed to list: no skipped-folder section.
+    EXPECT_EQ(log.find(Text(IDS_REPORT_SKIPPED_FOLDERS)), std::wstring::npos);
+}
+
+// A mirror run deletes the files and removes the folders that only the other side has; one
+// file is held open, so its deletion and the removal of its folder fail.
+struct MirrorCase {
+    const char* name;
+    int method;
+    bool extraOnRight;  // where the items to delete are
+    size_t filesSection;
+    size_t foldersSection;
+};
+
+class RunLogMirror : public RunLogTest, public ::testing::WithParamInterface<MirrorCase> {};
+
+TEST_P(RunLogMirror, ListsDeletionsAndRemovalsWithTheirFailures)
+{
+    const MirrorCase& c = GetParam();
+    const std::wstring& extra = c.extraOnRight ? m_right : m_left;
+    MakeTree(c.extraOnRight ? m_left : m_right, {File(L"keep.txt", 5, kOld)});
+    MakeTree(extra, {File(L"keep.txt", 5, kOld), File(L"gone.txt", 6, kOld), Folder(L"Old"), File(L"Old\\x.txt", 7, kOld),
+                     Folder(L"Stuck"), File(L"Stuck\\locked.txt", 8, kOld)});
+    m_job.m_nMethod = c.method;
+    m_job.m_bRecycleBin = false;
+    Compare();
+    HANDLE held = CreateFileW((extra + L"\\Stuck\\locked.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    m_engine->Synchronize();
+    CloseHandle(held);
+    const std::wstring log = WriteLog();
+    const std::vector<Section> sections = ReadSections(log);
+    ASSERT_EQ(sections.size(), std::size(kKinds));
+
+    // The recorded error of the held file, whatever the platform calls it, and of its folder.
+    const CCompareRow* lockedRow = nullptr;
+    for (const auto& row : m_engine->m_arrRows)
+        if ((c.extraOnRight ? row->m_right : row->m_left).m_strPath == L"\\Stuck\\locked.txt")
+            lockedRow = row.get();
+    ASSERT_NE(lockedRow, nullptr);
+    const CSyncLogEntry* lockedEntry = (c.extraOnRight ? lockedRow->m_right : lockedRow->m_left).m_pLog.get();
+    ASSERT_NE(lockedEntry, nullptr);
+    ASSERT_TRUE(lockedEntry->m_bFailed);
+
+    auto at = [&](const wchar_t* relative) { return extra + relative; };
+    EXPECT_EQ(sections[c.filesSection].title, KindTitle(kKinds[c.filesSection].titleId, 2));
+    ExpectRows(sections[c.filesSection],
+               {{{at(L"\\gone.txt")}}, {{at(L"\\Old\\x.txt")}}, {{at(L"\\Stuck\\locked.txt")}, lockedEntry->m_dwError}});
+    EXPECT_EQ(sections[c.foldersSection].title, KindTitle(kKinds[c.foldersSection].titleId, 1));
+    ExpectRows(sections[c.foldersSection], {{{at(L"\\Old")}}, {{at(L"\\Stuck")}, ERROR_DIR_NOT_EMPTY}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, RunLogMirror,
+                         ::testing::Values(MirrorCase{"LeftToRight", smLeftToRightMirror, true, 7, 11},
+                                           MirrorCase{"RightToLeft", smRightToLeftMirror, false, 6, 10}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunLogTest, ErrorsOnlyListsTheFailedOperationsUnderTheCountOfTheSuccessfulOnes)
+{
+    MakeTree(m_left, {File(L"a.txt", 1, kOld), File(L"b.txt", 2, kOld), File(L"c.txt", 3, kOld), File(L"d.txt", 4, kOld),
+                      File(L"e.txt", 5, kOld)});
+    m_job.m_nMethod = smLeftToRightUpdate;
+    m_job.m_nLogLevel = llErrorsOnly;
+    Compare();
+    testsupport::WriteFile(R(L"\\b.txt"), 1, kOld);
+    testsupport::WriteFile(R(L"\\d.txt"), 1, kOld);
+    m_engine->Synchronize();
+    const std::wstring log = WriteLog();
+    const std::vector<Section> sections = ReadSections(log);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].title, KindTitle(IDS_LB_J_I_COPIED_TO_RIGHT, 3));
+    ExpectRows(sections[0], {{{L(L"\\b.txt"), R(L"\\b.txt")}, ERROR_FILE_EXISTS},
+                             {{L(L"\\d.txt"), R(L"\\d.txt")}, ERROR_FILE_EXISTS}});
+}
+
+struct QuietRunCase {
+    const char* name;
+    int logLevel;
+    bool plannedOperations;
+    size_t sections;
+};
+
+class RunLogQuietRun : public RunLogTest, public ::testing::WithParamInterface<QuietRunCase> {};
+
+TEST_P(RunLogQuietRun, ShowsEveryKindAtLevelZeroAndOnlyFailuresAtLevelOne)
+{
+    const QuietRunCase& c = GetParam();
+    MakeTree(m_left, {File(L"same.txt", 3, kOld)});
+    MakeTree(m_right, {File(L"same.txt", 3, kOld)});
+    if (c.plannedOperations)
+        MakeTree(m_left, {File(L"new.txt", 4, kOld), Folder(L"Sub")});
+    m_job.m_nLogLevel = c.logLevel;
+    Compare();
+    m_engine->Synchronize();
+    const std::wstring log = WriteLog();
+    const std::vector<Section> sections = ReadSections(log);
+    ASSERT_EQ(sections.size(), c.sections);
+    if (c.sections == 0) {
+        // The head, then directly the closing tags.
+        EXPECT_EQ(AfterHead(log), L"");
+        EXPECT_EQ(log.find(L"<CAPTION>"), std::wstring::npos);
+    }
+    if (c.sections == std::size(kKinds) && !c.plannedOperations)
+        for (const Section& s : sections)
+            ExpectNothingRow(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RunLogQuietRun,
+                         ::testing::Values(QuietRunCase{"NothingPlannedEveryOperation", llEveryOperation, false, 12},
+                                           QuietRunCase{"NothingPlannedErrorsOnly", llErrorsOnly, false, 0},
+                                           QuietRunCase{"SuccessesOnlyErrorsOnly", llErrorsOnly, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- folders that could not be listed
+
+struct RootFailureCase {
+    const char* name;
+    bool leftMissing;
+    bool rightMissing;
+};
+
+class RunLogRootFailure : public RunLogTest, public ::testing::WithParamInterface<RootFailureCase> {};
+
+TEST_P(RunLogRootFailure, AnUnattendedRunWhoseCompareFailedLogsTheRootsByTheTimeOfWriting)
+{
+    const RootFailureCase& c = GetParam();
+    if (c.leftMissing)
+        m_job.m_strLeftFolder = (m_root + L"\\No left").c_str();
+    if (c.rightMissing)
+        m_job.m_strRightFolder = (m_root + L"\\No right").c_str();
+    m_job.m_nLogLevel = llErrorsOnly;
+    Compare();
+    // As the unattended run leaves the job before it writes the log.
+    m_engine->m_job.m_nStatus = lrsRootFolderFailed;
+    const std::wstring log = WriteLog();  // named by the clock: the run never synchronised
+
+    const std::wstring notSet = Text(IDS_NOT_SET);
+    EXPECT_EQ(HeadValue(log, L"|STARTED_AT|"), COleDateTime(kClock).Format(0, LANG_USER_DEFAULT).str());
+    EXPECT_EQ(HeadValue(log, L"|FINISHED_AT|"), notSet);
+    EXPECT_EQ(HeadValue(log, L"|ELAPSED_TIME|"), notSet);
+    EXPECT_EQ(HeadValue(log, L"|JOB_STATUS|"), Red(Text(IDS_RUN_STATUS_ROOT_NOT_LISTED)));
+    for (const wchar_t* counter : {L"|LEFT_FILES_NO|", L"|RIGHT_FILES_NO|", L"|COPIED_FILES_TO_RIGHT_NO|", L"|SKIPPED_FILES_NO|"})
+        EXPECT_EQ(HeadValue(log, counter), L"0") << testing::PrintToString(std::wstring(counter));
+
+    std::vector<std::pair<std::wstring, const CErrorInfo*>> expected;
+    if (c.leftMissing)
+        expected.push_back({m_job.m_strLeftFolder.str(), &m_engine->m_errLeftRoot});
+    if (c.rightMissing)
+        expected.push_back({m_job.m_strRightFolder.str(), &m_engine->m_errRightRoot});
+    const std::vector<Section> sections = ReadSections(log);
+    ASSERT_EQ(sections.size(), 1u);
+    EXPECT_EQ(sections[0].title, Text(IDS_REPORT_SKIPPED_FOLDERS));
+    ASSERT_EQ(sections[0].rows.size(), expected.size());
+    for (size_t n = 0; n < expected.size(); ++n) {
+        const Row& row = sections[0].rows[n];
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_EQ(row[0].cls, n % 2 == 0 ? L"AltData" : L"Data");
+        EXPECT_EQ(row[0].text, expected[n].first);
+        const DWORD error = expected[n].second->m_dwError;
+        EXPECT_TRUE(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) << error;
+        EXPECT_EQ(row[1].text, Red(GetSystemErrorText(error)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, RunLogRootFailure,
+                         ::testing::Values(RootFailureCase{"Left", true, false}, RootFailureCase{"Right", false, true},
+                                           RootFailureCase{"Both", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunLogTest, FoldersTheScanCouldNotEnterAreListedWithTheirRecordedPaths)
+{
+    MakeTree(m_left, {File(L"a.txt", 1, kOld)});
+    Compare();
+    const std::wstring first = L"\\\\?\\" + m_left + L"\\Private\\*";
+    const std::wstring second = L"\\\\?\\" + m_right + L"\\Gone\\*";
+    m_engine->AddSkippedFolder(ERROR_ACCESS_DENIED, first);
+    m_engine->AddSkippedFolder(ERROR_PATH_NOT_FOUND, second);
+    m_engine->Synchronize();
+    const std::vector<Section> sections = ReadSections(WriteLog());
+    ASSERT_EQ(sections.size(), 1u + std::size(kKinds));
+    EXPECT_EQ(sections[0].title, Text(IDS_REPORT_SKIPPED_FOLDERS));
+    ASSERT_EQ(sections[0].rows.size(), 2u);
+    EXPECT_EQ(sections[0].rows[0][0].cls, L"AltData");
+    EXPECT_EQ(sections[0].rows[0][0].text, first);
+    EXPECT_EQ(sections[0].rows[0][1].text, Red(GetSystemErrorText(ERROR_ACCESS_DENIED)));
+    EXPECT_EQ(sections[0].rows[1][0].cls, L"Data");
+    EXPECT_EQ(sections[0].rows[1][0].text, second);
+    EXPECT_EQ(sections[0].rows[1][1].text, Red(GetSystemErrorText(ERROR_PATH_NOT_FOUND)));
+    // The kinds follow the skipped folders.
+    EXPECT_EQ(sections[1].title, KindTitle(IDS_LB_J_I_COPIED_TO_LEFT, 0));
+}
+
+// ---- the head's values
+
+struct HeadCase {
+    const char* name;
+    std::function<void(CSettings&, CSyncEngine&)> set;
+    const wchar_t* placeholder;
+    std::function<std::wstring(const CSettings&)> expected;
+};
+
+class RunLogHead : public RunLogTest, public ::testing::WithParamInterface<HeadCase> {};
+
+TEST_P(RunLogHead, ShowsTheJobAndTheRun)
+{
+    const HeadCase& c = GetParam();
+    m_engine->Prepare(m_job);
+    c.set(m_engine->m_job, *m_engine);
+    const std::wstring log = WriteLog();
+    EXPECT_EQ(HeadValue(log, c.placeholder), c.expected(m_engine->m_job));
+}
+
+auto Fixed(std::wstring text) { return [text](const CSettings&) { return text; }; }
+auto ById(UINT id) { return [id](const CSettings&) { return Text(id); }; }
+auto RedById(UINT id) { return [id](const CSettings&) { return Red(Text(id)); }; }
+auto Status(int status) { return [status](CSettings& job, CSyncEngine&) { job.m_nStatus = status; }; }
+void Nothing(CSettings&, CSyncEngine&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RunLogHead,
+    ::testing::Values(
+        HeadCase{"ProductAndVersion", Nothing, L"|PRODUCT_NAME|",
+                 [](const CSettings&) { return (LoadProductString(false) + L" " + FormatFileVersion(L"%d.%d")).str(); }},
+        HeadCase{"JobName", Nothing, L"|JOB_NAME|", [](const CSettings& j) { return j.m_strName.str(); }},
+        HeadCase{"RightFolderAsStored", Nothing, L"|RIGHT_FOLDER|", [](const CSettings& j) { return j.m_strRightFolder.str(); }},
+        HeadCase{"NeverEdited", Nothing, L"|MODIFY_DATE|", ById(IDS_NOT_SET)},
+        HeadCase{"Edited", [](CSettings& j, CSyncEngine&) { j.m_dtModified = COleDateTime(2023, 3, 4, 5, 6, 7); },
+                 L"|MODIFY_DATE|", [](const CSettings& j) { return j.GetModifiedText(L"").str(); }},
+        HeadCase{"Created", [](CSettings& j, CSyncEngine&) { j.m_dtCreated = COleDateTime(2022, 3, 4, 0, 0, 0); },
+                 L"|CREATE_DATE|", [](const CSettings& j) { return j.GetCreatedText().str(); }},
+        HeadCase{"MethodKind", [](CSettings& j, CSyncEngine&) { j.m_nMethod = smLeftToRightMirror; }, L"|SYNC_METHOD|",
+                 ById(IDS_METHOD_KIND_LEFT_TO_RIGHT)},
+        HeadCase{"MethodDetailMarked", [](CSettings& j, CSyncEngine&) { j.m_nMethod = smLeftToRightMirror; },
+                 L"|SYNC_OPTION1|", [](const CSettings&) { return L"*" + Text(IDS_METHOD_MIRROR_RIGHT); }},
+        HeadCase{"MethodWithoutDetail", [](CSettings& j, CSyncEngine&) { j.m_nMethod = smLeftToRightUpdate; },
+                 L"|SYNC_OPTION1|", Fixed(L"")},
+        HeadCase{"SubFoldersYes", Nothing, L"|INCLUDE_SUBDIRECTORY|", ById(IDS_YES)},
+        HeadCase{"SubFoldersNo", [](CSettings& j, CSyncEngine&) { j.m_bSubFolders = false; }, L"|INCLUDE_SUBDIRECTORY|", ById(IDS_NO)},
+        HeadCase{"RecycleBinYes", [](CSettings& j, CSyncEngine&) { j.m_bRecycleBin = true; }, L"|RECYCLE_BIN|", ById(IDS_YES)},
+        HeadCase{"RecycleBinNo", [](CSettings& j, CSyncEngine&) { j.m_bRecycleBin = false; }, L"|RECYCLE_BIN|", ById(IDS_NO)},
+        HeadCase{"StatusRootFailedInRed", Status(lrsRootFolderFailed), L"|JOB_STATUS|", RedById(IDS_RUN_STATUS_ROOT_NOT_LISTED)},
+        HeadCase{"StatusSynchronised", Status(lrsSynchronized), L"|JOB_STATUS|", ById(IDS_RUN_STATUS_SYNCHRONISED)},
+        HeadCase{"StatusStopped", Status(lrsStoppedByUser), L"|JOB_STATUS|", ById(IDS_RUN_STATUS_STOPPED)},
+        HeadCase{"StatusFailuresInRed", Status(lrsSynchronizedWithFailures), L"|JOB_STATUS|", RedById(IDS_RUN_STATUS_FAILURES)},
+        HeadCase{"StatusUnattended", Status(lrsSynchronizedUnattended), L"|JOB_STATUS|", ById(IDS_RUN_STATUS_UNATTENDED)},
+        HeadCase{"StatusUnattendedFailuresInRed", Status(lrsSynchronizedUnattendedWithFailures), L"|JOB_STATUS|",
+                 RedById(IDS_RUN_STATUS_UNATTENDED_FAILURES)},
+        HeadCase{"ElapsedToTheNearestSecond",
+                 [](CSettings&, CSyncEngine& e) {
+                     e.m_dtSyncStart = COleDateTime(kClock);
+                     e.m_dtSyncEnd = COleDateTime(2024, 5, 7, 9, 11, 13).m_dt + 0.6 / 86400.0;
+                 },
+                 L"|ELAPSED_TIME|",
+                 [](const CSettings&) { return COleDateTimeSpan(1, 2, 3, 5).Format(LoadResString(IDS_ELAPSED_TIME_FORMAT)).str(); }},
+        HeadCase{"FinishedAt",
+                 [](CSettings&, CSyncEngine& e) {
+                     e.m_dtSyncStart = COleDateTime(kClock);
+                     e.m_dtSyncEnd = COleDateTime(2024, 5, 6, 7, 8, 18);
+                 },
+                 L"|FINISHED_AT|",
+                 [](const CSettings&) { return COleDateTime(2024, 5, 6, 7, 8, 18).Format(0, LANG_USER_DEFAULT).str(); }},
+        HeadCase{"EmptyIncludeFilesKeepEverything", Nothing, L"|INCLUDE_FILES|", Fixed(L"*.*")},
+        HeadCase{"EmptyIncludeFoldersKeepEverything", Nothing, L"|INCLUDE_FOLDERS|", Fixed(L"*.*")},
+        HeadCase{"IncludeFiles", [](CSettings& j, CSyncEngine&) { j.m_strIncludeFiles = L"*.doc;*.xls"; }, L"|INCLUDE_FILES|",
+                 Fixed(L"*.doc;*.xls")},
+        HeadCase{"EmptyExcludeFiles", Nothing, L"|EXCLUDE_FILES|", ById(IDS_NOT_SET)},
+        HeadCase{"EmptyExcludeFolders", Nothing, L"|EXCLUDE_FOLDERS|", ById(IDS_NOT_SET)},
+        HeadCase{"ExcludeFolders", [](CSettings& j, CSyncEngine&) { j.m_strExcludeFolders = L"Temp"; }, L"|EXCLUDE_FOLDERS|",
+                 Fixed(L"Temp")},
+        HeadCase{"NoDateFilter", Nothing, L"|FILE_DATE|", ById(IDS_NOT_SET)},
+        HeadCase{"NoSizeFilter", Nothing, L"|FILE_SIZE|", ById(IDS_NOT_SET)},
+        HeadCase{"DateFilter",
+                 [](CSettings& j, CSyncEngine&) {
+                     j.m_bDateFilter = true;
+                     j.m_nDateMode = fmGreaterThan;
+                     j.m_dtDate1 = COleDateTime(2023, 2, 3, 0, 0, 0);
+                 },
+                 L"|FILE_DATE|", [](const CSettings& j) { return j.GetDateFilterText().str(); }},
+        HeadCase{"SizeFilterAlone",
+                 [](CSettings& j, CSyncEngine&) {
+                     j.m_bSizeFilter = true;
+                     j.m_nSizeMode = fmLessThan;
+                     j.m_strSize1 = L"200";
+                     j.m_nSizeUnit1 = suMB;
+                 },
+                 L"|FILE_SIZE|", [](const CSettings& j) { return j.GetSizeFilterText().str(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- what is on disk when writing fails
+
+// A copy of the resource library in which one template cannot be found, made current for the
+// scope. In the copy's resource directory the template's id becomes the next one up, which
+// keeps the ids in order (the system finds them by a binary search); a template of that next
+// id may then be shadowed, but the log ends before it would be needed.
+bool HideTemplate(std::string& image, UINT id)
+{
+    auto at = [&](size_t offset) { return image.data() + offset; };
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS64*>(at(dos->e_lfanew));
+    const DWORD rootRva = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_RESOURCE].VirtualAddress;
+    const auto* section = IMAGE_FIRST_SECTION(nt);
+    size_t root = 0;
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i, ++section)
+        if (rootRva >= section->VirtualAddress && rootRva < section->VirtualAddress + section->Misc.VirtualSize)
+            root = rootRva - section->VirtualAddress + section->PointerToRawData;
+    if (root == 0)
+        return false;
+    auto entries = [&](size_t directory, DWORD& count) {
+        const auto* dir = reinterpret_cast<const IMAGE_RESOURCE_DIRECTORY*>(at(directory));
+        count = dir->NumberOfNamedEntries + dir->NumberOfIdEntries;
+        return reinterpret_cast<IMAGE_RESOURCE_DIRECTORY_ENTRY*>(at(directory + sizeof(IMAGE_RESOURCE_DIRECTORY)));
+    };
+    DWORD types = 0;
+    IMAGE_RESOURCE_DIRECTORY_ENTRY* type = entries(root, types);
+    for (DWORD t = 0; t < types; ++t) {
+        if (type[t].NameIsString || type[t].Id != 23 || !type[t].DataIsDirectory)
+            continue;
+        DWORD count = 0;
+        IMAGE_RESOURCE_DIRECTORY_ENTRY* names = entries(root + type[t].OffsetToDirectory, count);
+        for (DWORD n = 0; n < count; ++n) {
+            if (names[n].NameIsString || names[n].Id != id)
+                continue;
+            names[n].Id = static_cast<WORD>(id + 1);
+            return true;
+        }
+    }
+    return false;
+}
+
+class LibraryWithoutTemplate {
+public:
+    LibraryWithoutTemplate(const std::wstring& folder, UINT id) : m_path(folder + L"\\resWithout" + std::to_wstring(id) + L".dll")
+    {
+        std::string image = ReadFileBytes(testsupport::OutFolder() + L"\\resEn.dll");
+        EXPECT_TRUE(HideTemplate(image, id));
+        HANDLE file = CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        DWORD written = 0;
+        EXPECT_TRUE(WriteFile(file, image.data(), static_cast<DWORD>(image.size()), &written, nullptr));
+        CloseHandle(file);
+        m_module = LoadLibraryExW(m_path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        EXPECT_NE(m_module, nullptr);
+        m_previous = GetVastrelApp()->m_hResDll;
+        if (m_module != nullptr)
+            GetVastrelApp()->m_hResDll = m_module;
+    }
+    ~LibraryWithoutTemplate()
+    {
+        GetVastrelApp()->m_hResDll = m_previous;
+        if (m_module != nullptr)
+            FreeLibrary(m_module);
+    }
+
+private:
+    std::wstring m_path;
+    HMODULE m_module = nullptr;
+    HMODULE m_previous = nullptr;
+};
+
+struct MissingTemplateCase {
+    const char* name;
+    UINT id;
+    const wchar_t* displayName;
+    size_t sectionsWritten;  // -1: no file at all
+};
+
+class RunLogMissingTemplate : public RunLogTest, public ::testing::WithParamInterface<MissingTemplateCase> {};
+
+TEST_P(RunLogMissingTemplate, EndsTheLogWhereTheTemplateWasNeeded)
+{
+    const MissingTemplateCase& c = GetParam();
+    MakeTree(m_left, {File(L"a.txt", 1, kOld)});
+    Compare();
+    m_engine->AddSkippedFolder(ERROR_ACCESS_DENIED, L"\\\\?\\" + m_left + L"\\Private\\*");
+    m_engine->Synchronize();
+
+    CErrorInfo result;
+    {
+        LibraryWithoutTemplate library(m_root, c.id);
+        result = m_engine->WriteReport();
+    }
+    EXPECT_EQ(result.m_nMessageId, 2006);
+    EXPECT_NE(result.m_dwError, 0u);
+    EXPECT_NE(std::wstring(result.m_szMessage).find(c.displayName), std::wstring::npos)
+        << testing::PrintToString(std::wstring(result.m_szMessage));
+
+    if (c.sectionsWritten == static_cast<size_t>(-1)) {
+        EXPECT_FALSE(PathExists(LogFolder()));
+        return;
+    }
+    const std::wstring log = Utf16(ReadFileBytes(LogPath()));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log[0], L'\xFEFF');
+    EXPECT_EQ(log.find(L"</BODY>"), std::wstring::npos);
+    EXPECT_EQ(ReadSections(log).size(), c.sectionsWritten);
+    EXPECT_EQ(HeadValue(log, L"|JOB_NAME|"), m_job.m_strName.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, RunLogMissingTemplate,
+    ::testing::Values(MissingTemplateCase{"Head", IDR_HTML_REPORT, L"Report Template", static_cast<size_t>(-1)},
+                      MissingTemplateCase{"SkippedFolders", IDR_HTML_SKIPPED_FOLDERS, L"Skipped Folders Report Template", 0},
+                      MissingTemplateCase{"SourceAndTarget", IDR_HTML_FILE_SECTION, L"Copied Left Files Report Template", 1},
+                      MissingTemplateCase{"OnePath", IDR_HTML_PATH_SECTION, L"Deleted Left Files Report Template", 7}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RunLogTest, ALogThatCannotBeCreatedGives2007AndLeavesNoFile)
+{
+    Compare();
+    m_engine->Synchronize();
+    // A plain file where the job's "Logs" folder belongs.
+    CreateFolderPath(GetDataFolder() + L"\\" + m_job.m_strName.str());
+    testsupport::WriteFile(LogFolder(), 1, kOld);
+    const CErrorInfo result = m_engine->WriteReport();
+    EXPECT_EQ(result.m_nMessageId, 2007);
+    EXPECT_EQ(result.m_dwError, 0u);
+    EXPECT_NE(std::wstring(result.m_szMessage).find(kLogName), std::wstring::npos)
+        << testing::PrintToString(std::wstring(result.m_szMessage));
+    EXPECT_FALSE(PathExists(LogPath()));
+}
+
+}  // namespace
