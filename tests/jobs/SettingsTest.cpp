@@ -635,3 +635,81 @@ TEST(JobRecord, RunTimeClassCreatesADefaultRecord)
 }
 
 }  // namespace
+
+namespace {
+
+// Two large records that a process saves by turns until it is stopped (see below).
+CSettings CrashRecord(const std::wstring& name, bool second)
+{
+    CSettings job = FullRecord(name);
+    job.m_strExcludeFolders = CString(second ? L'b' : L'a', 2000000);  // a save takes a while
+    job.m_nMethod = second ? 2 : 5;
+    return job;
+}
+
+std::wstring EnvironmentValue(const wchar_t* name)
+{
+    wchar_t value[1024] = {};
+    DWORD n = GetEnvironmentVariableW(name, value, 1024);
+    return n > 0 && n < 1024 ? std::wstring(value, n) : std::wstring();
+}
+
+// Run only as the child of the test below: saves the two records by turns until ended.
+TEST(JobFileChild, DISABLED_SavesByTurnsUntilEnded)
+{
+    std::wstring name = EnvironmentValue(L"QUORIL_TEST_SAVING_JOB");
+    std::wstring marker = EnvironmentValue(L"QUORIL_TEST_SAVING_MARKER");
+    ASSERT_FALSE(name.empty());
+    CSettings first = CrashRecord(name, false);
+    CSettings second = CrashRecord(name, true);
+    for (int i = 0; i < 100000; ++i) {
+        (i % 2 ? second : first).Save();
+        if (i == 1)
+            WriteBytes(marker, "saving");
+    }
+}
+
+}  // namespace
+
+TEST_F(JobFile, ProcessEndedDuringASaveLeavesAWholeJobFile)
+{
+    std::string firstBytes = Encode(FieldsOf(CrashRecord(m_name, false)));
+    std::string secondBytes = Encode(FieldsOf(CrashRecord(m_name, true)));
+    wchar_t self[1024] = {};
+    GetModuleFileNameW(nullptr, self, 1024);
+    const DWORD delays[] = {2, 9, 23, 41, 67};
+    for (DWORD delay : delays) {
+        std::wstring marker = m_scratch + L"\\saving-" + std::to_wstring(delay);
+        SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_JOB", m_name.c_str());
+        SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_MARKER", marker.c_str());
+        std::wstring command = L"\"" + std::wstring(self) +
+                               L"\" --gtest_also_run_disabled_tests --gtest_filter=JobFileChild.DISABLED_SavesByTurnsUntilEnded";
+        STARTUPINFOW si{};
+        si.cb = sizeof(si);
+        PROCESS_INFORMATION pi{};
+        BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                                      nullptr, &si, &pi);
+        SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_JOB", nullptr);
+        SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_MARKER", nullptr);
+        ASSERT_TRUE(started);
+        bool saving = false;
+        for (int waited = 0; waited < 30000 && !saving; waited += 10) {
+            saving = PathExists(marker);
+            if (!saving && WaitForSingleObject(pi.hProcess, 10) == WAIT_OBJECT_0)
+                break;
+        }
+        if (saving)
+            Sleep(delay);
+        TerminateProcess(pi.hProcess, 1);
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+        ASSERT_TRUE(saving) << "the saving process did not start";
+
+        std::string bytes = ReadFileBytes(m_path);
+        EXPECT_TRUE(bytes == firstBytes || bytes == secondBytes)
+            << "after " << delay << " ms the job file holds " << bytes.size() << " bytes";
+        CSettings loaded;
+        EXPECT_EQ(loaded.Load(m_path).m_nMessageId, 0) << "after " << delay << " ms";
+    }
+}
