@@ -105,6 +105,11 @@ int GetFileSystemKind(const CString& path)
     CString root = GetVolumeRootPath(path);
     wchar_t name[MAX_PATH] = {};
     GetVolumeInformationW(root, nullptr, 0, nullptr, nullptr, nullptr, name, MAX_PATH);
+    return FileSystemKindFromName(name);
+}
+
+int FileSystemKindFromName(const wchar_t* name)
+{
     struct Kind {
         const wchar_t* name;
         int kind;

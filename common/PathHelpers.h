@@ -34,6 +34,8 @@ bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bo
 CString GetVolumeRootPath(const CString& path);
 // The FILE_SYSTEM_KIND of the volume that holds the path; fsUnknown when it cannot be read.
 int GetFileSystemKind(const CString& path);
+// The FILE_SYSTEM_KIND of a file-system name as a volume reports it (compared exactly).
+int FileSystemKindFromName(const wchar_t* name);
 
 // %APPDATA%\Ombrix\<product name> <major version>, without a trailing backslash.
 std::wstring GetDataFolder();

@@ -59,6 +59,23 @@ INSTANTIATE_TEST_SUITE_P(Paths, VolumeRoot,
                                          RootCase{L"\\\\?\\D:\\x", L"D:\\"},
                                          RootCase{L"\\\\?\\UNC\\srv\\sh\\x", L"\\\\srv\\sh\\"}));
 
+struct KindCase {
+    const wchar_t* name;
+    int kind;
+};
+
+class FileSystemName : public testing::TestWithParam<KindCase> {};
+
+TEST_P(FileSystemName, GivesItsKind) { EXPECT_EQ(FileSystemKindFromName(GetParam().name), GetParam().kind); }
+
+INSTANTIATE_TEST_SUITE_P(Names, FileSystemName,
+                         testing::Values(KindCase{L"NTFS", fsNTFS}, KindCase{L"FAT32", fsFAT32},
+                                         KindCase{L"FAT16", fsFAT16}, KindCase{L"FAT12", fsFAT12},
+                                         KindCase{L"UDF", fsUDF}, KindCase{L"CDFS", fsCDFS},
+                                         KindCase{L"ntfs", fsUnknown}, KindCase{L"FAT", fsUnknown},
+                                         KindCase{L"NTFS ", fsUnknown}, KindCase{L"exFAT", fsUnknown},
+                                         KindCase{L"", fsUnknown}));
+
 TEST(FileSystemKind, VolumeThatCannotBeQueriedIsUnknown)
 {
     DWORD drives = GetLogicalDrives();

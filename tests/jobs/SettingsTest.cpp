@@ -44,6 +44,16 @@ std::vector<std::wstring> FolderNames(const std::wstring& folder)
     return names;
 }
 
+// The record through a storing archive straight into a file.
+void StoreRecord(CSettings& job, const std::wstring& path)
+{
+    CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
+    CArchive ar(&file, CArchive::store);
+    EXPECT_EQ(job.SerializeSettings(ar).m_nMessageId, 0);
+    ar.Close();
+    file.Close();
+}
+
 std::wstring Message(const wchar_t* format, const std::wstring& argument)
 {
     CString text;
@@ -135,13 +145,7 @@ TEST_F(JobFile, DefaultRecordMakesA138ByteFile)
 {
     CSettings job;
     std::wstring path = ScratchFile(std::string());
-    {
-        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        EXPECT_EQ(job.SerializeSettings(ar).m_nMessageId, 0);
-        ar.Close();
-        file.Close();
-    }
+    StoreRecord(job, path);
     std::string bytes = ReadFileBytes(path);
     ASSERT_EQ(bytes.size(), 138u);
     EXPECT_EQ(bytes.substr(0, 8), Bytes({0x00, 0x00, 0x00, 0x40, 0xFF, 0xFE, 0xFF, 0x00}));
@@ -194,13 +198,7 @@ TEST_P(TextLengthForm, IsTheShortestThatHoldsTheLength)
     std::wstring path = NewScratchFolder(L"lenform") + L"\\job.snc";
     CSettings job;
     job.m_strName = CString(L'n', static_cast<int>(GetParam().length));
-    {
-        CFile file(path.c_str(), CFile::modeCreate | CFile::modeWrite);
-        CArchive ar(&file, CArchive::store);
-        ASSERT_EQ(job.SerializeSettings(ar).m_nMessageId, 0);
-        ar.Close();
-        file.Close();
-    }
+    StoreRecord(job, path);
     std::string bytes = ReadFileBytes(path);
     EXPECT_EQ(bytes.substr(4, GetParam().prefix.size()), GetParam().prefix);
     EXPECT_EQ(bytes.size(), 138u + 2 * GetParam().length + GetParam().prefix.size() - 4);
