@@ -22,6 +22,7 @@
 
 #include "classlib/AfxDateTime.h"
 #include "common/ErrorInfo.h"
+#include "common/ValueSets.h"
 #include "engine/CompareRow.h"
 #include "engine/FilterMask.h"
 #include "engine/FolderTree.h"
