@@ -10,8 +10,9 @@
 
 class CErrorInfo {
 public:
-    // Both texts empty; nothing is loaded.
-    explicit CErrorInfo(int messageId = 0, DWORD error = 0);
+    // Both texts empty; nothing is loaded. The default is success.
+    CErrorInfo() : CErrorInfo(0, 0) {}
+    CErrorInfo(int messageId, DWORD error);
     CErrorInfo(const CErrorInfo&) = default;
     CErrorInfo& operator=(const CErrorInfo&) = default;
 
