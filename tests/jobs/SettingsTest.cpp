@@ -11,6 +11,7 @@
 #include "jobs/Settings.h"
 #include "res/resource.h"
 #include "tests/jobs/JobFileBytes.h"
+#include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/TestFolders.h"
 
@@ -416,6 +417,25 @@ TEST_F(JobFile, SaveCreatesTheMissingJobFolder)
     EXPECT_EQ(job.Save().m_nMessageId, 0);
     EXPECT_TRUE(PathExists(m_path));
     EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+}
+
+TEST(JobRecord, SaveForANewUserCreatesTheDataFolderWithItsParents)
+{
+    std::wstring scratch = NewScratchFolder(L"newuser");
+    std::wstring dataFolder;
+    {
+        ScopedAppDataFolder appData(scratch + L"\\AppData");
+        ASSERT_TRUE(appData.Active());
+        dataFolder = GetDataFolder();
+        EXPECT_EQ(dataFolder, appData.Folder() + L"\\Ombrix\\Quoril 2");
+        ASSERT_FALSE(PathExists(scratch + L"\\AppData\\Ombrix"));
+        CSettings job;
+        job.m_strName = L"First job";
+        CErrorInfo result = job.Save();
+        EXPECT_EQ(result.m_nMessageId, 0) << result.m_szMessage;
+    }
+    EXPECT_EQ(ReadFileBytes(dataFolder + L"\\First job\\SyncJobSettings.snc").size(), 138u + 2 * 9);
+    RemoveTree(scratch);
 }
 
 TEST_F(JobFile, SaveOfAFileHeldElsewhereFailsAndLeavesTheOldFileWhole)
