@@ -14,7 +14,7 @@ enum APP_STATE {
     asSynchronizing = 8,
     asSynchronized = 9,
     asStopped = 10,
-    asRootFolderFailed = 11,
+    asCompareFailed = 11,
 };
 
 // How a job brings the two folder trees in step.
@@ -68,6 +68,6 @@ enum SIZE_UNIT {
 
 // What the run log records.
 enum LOG_LEVEL {
-    llEveryOperation = 0,
+    llAll = 0,  // every operation
     llErrorsOnly = 1,
 };

@@ -648,7 +648,7 @@ void CSyncEngine::Synchronize()
     m_nFailedFolderOps = 0;
     m_nFailedFileOps = 0;
 
-    const bool logSuccesses = m_job.m_nLogLevel == llEveryOperation;
+    const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);
     const std::wstring right = RootForJoin(m_job.m_strRightFolder);
 

@@ -191,7 +191,7 @@ protected:
         m_job.m_strLeftFolder = m_left.c_str();
         m_job.m_strRightFolder = m_right.c_str();
         m_job.m_bSubFolders = true;
-        m_job.m_nLogLevel = llEveryOperation;
+        m_job.m_nLogLevel = llAll;
     }
 
     void TearDown() override
@@ -453,7 +453,7 @@ TEST_P(RunLogQuietRun, ShowsEveryKindAtLevelZeroAndOnlyFailuresAtLevelOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunLogQuietRun,
-                         ::testing::Values(QuietRunCase{"NothingPlannedEveryOperation", llEveryOperation, false, 12},
+                         ::testing::Values(QuietRunCase{"NothingPlannedEveryOperation", llAll, false, 12},
                                            QuietRunCase{"NothingPlannedErrorsOnly", llErrorsOnly, false, 0},
                                            QuietRunCase{"SuccessesOnlyErrorsOnly", llErrorsOnly, true, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
