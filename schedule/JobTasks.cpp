@@ -1,0 +1,132 @@
+#include "schedule/JobTasks.h"
+
+#include <shlwapi.h>
+
+#include "schedule/ComPtr.h"
+#include "schedule/TaskScheduler.h"
+
+namespace {
+
+// The task enumeration of a new scheduler object, with COM initialised around it.
+class CJobTaskWalk {
+public:
+    HRESULT Start()
+    {
+        if (FAILED(m_com.Result())) {
+            return m_com.Result();
+        }
+        HRESULT hr = CreateTaskScheduler(m_scheduler);
+        if (SUCCEEDED(hr)) {
+            hr = m_scheduler->Enum(m_items.Put());
+        }
+        return hr;
+    }
+
+    // The tasks of the job, one by one; a task that cannot be activated ends the walk with
+    // its HRESULT.
+    HRESULT ForEachJobTask(const CString& jobName, const CString& modulePath,
+                           const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit)
+    {
+        const CString needle = MakeJobNeedle(jobName);
+        return ForEachTaskName(m_items.Get(), [&](LPCWSTR name) -> HRESULT {
+            ComPtr<ITask> task;
+            HRESULT hr = ActivateTask(m_scheduler.Get(), name, task);
+            if (FAILED(hr)) {
+                return hr;
+            }
+            CString parameters;
+            CString application;
+            ReadTaskCommand(task.Get(), parameters, application);
+            if (!TaskBelongsToJob(parameters, application, modulePath, needle)) {
+                return S_OK;
+            }
+            return visit(name, task.Get(), parameters);
+        });
+    }
+
+    ITaskScheduler* Scheduler() const { return m_scheduler.Get(); }
+
+private:
+    // Declared first so that COM goes last, after every interface was released.
+    CComInitialize m_com;
+    ComPtr<ITaskScheduler> m_scheduler;
+    ComPtr<IEnumWorkItems> m_items;
+};
+
+}  // namespace
+
+CString RenameJobInParameters(const CString& parameters, const CString& oldName, const CString& newName)
+{
+    const CString needle = MakeJobNeedle(oldName);
+    const int at = UpperAscii(parameters).Find(needle);
+    if (at < 0) {
+        return parameters;
+    }
+    CString renamed = parameters.Left(at + 1);
+    renamed += newName;
+    renamed += parameters.Mid(at + 1 + oldName.GetLength());
+    return renamed;
+}
+
+CString GetTasksFolder()
+{
+    wchar_t folder[MAX_PATH + 8] = {};
+    GetWindowsDirectoryW(folder, MAX_PATH);
+    PathAddBackslashW(folder);
+    CString tasks = folder;
+    tasks += L"Tasks\\";
+    return tasks;
+}
+
+HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
+{
+    if (newName.Compare(oldName) == 0) {
+        return S_OK;
+    }
+    CJobTaskWalk walk;
+    HRESULT hr = walk.Start();
+    if (FAILED(hr)) {
+        return hr;
+    }
+    const CString folder = GetTasksFolder();
+    return walk.ForEachJobTask(oldName, modulePath, [&](LPCWSTR name, ITask* task, const CString& parameters) {
+        HRESULT result = task->SetParameters(RenameJobInParameters(parameters, oldName, newName));
+        if (FAILED(result)) {
+            return result;
+        }
+        {
+            ComPtr<IPersistFile> file;
+            if (FAILED(result = task->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
+                return result;
+            }
+            if (FAILED(result = file->Save(nullptr, TRUE))) {
+                return result;
+            }
+        }
+        CString newFileName = name;
+        newFileName.Replace(oldName, newName);
+        // A task whose name does not carry the job's name keeps its file.
+        if (newFileName.Compare(name) == 0) {
+            return S_OK;
+        }
+        const CString from = folder + name;
+        const CString to = folder + newFileName;
+        if (!MoveFileW(from, to)) {
+            return static_cast<HRESULT>(GetLastError());
+        }
+        return S_OK;
+    });
+}
+
+HRESULT DeleteJobTasks(CString jobName, CString modulePath)
+{
+    CJobTaskWalk walk;
+    HRESULT hr = walk.Start();
+    if (FAILED(hr)) {
+        return hr;
+    }
+    return walk.ForEachJobTask(jobName, modulePath, [&](LPCWSTR name, ITask*, const CString&) {
+        DeleteTaskByName(walk.Scheduler(), name);
+        return S_OK;
+    });
+}

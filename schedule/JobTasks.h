@@ -1,0 +1,20 @@
+#pragma once
+// The scheduled tasks of one job, rewritten when the job is renamed and deleted with the job.
+// Both initialise COM themselves for their duration.
+#include <windows.h>
+
+#include "classlib/AfxString.h"
+
+// Rewrites the job name in the parameters of the job's tasks and renames their files in the
+// Tasks folder of the Windows directory. 0 on success, else the failing call's HRESULT, or
+// the Win32 error of a failed file move.
+HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath);
+// Deletes every task of the job; a task that cannot be deleted is passed over. 0 on success,
+// else the HRESULT that stopped the walk.
+HRESULT DeleteJobTasks(CString jobName, CString modulePath);
+
+// The parameters with the job name between the quotes of the first "oldName" (letters
+// compared without regard to case) replaced by newName; unchanged when there is none.
+CString RenameJobInParameters(const CString& parameters, const CString& oldName, const CString& newName);
+// The folder of the task files: the Windows directory, "Tasks" and a backslash.
+CString GetTasksFolder();
