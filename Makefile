@@ -1,10 +1,11 @@
 # make test: install what is missing, configure, build, run every test.
 # make demo: build and run the program's main job on a sample.
 # make run:  open the program's window (needs a display).
+# make bench: time the unattended run against xcopy, rsync and the floor (not a test; BENCH_ARGS=...).
 BUILD ?= build
 JOBS  ?= $(shell nproc)
 
-.PHONY: all setup configure build test demo run clean
+.PHONY: all setup configure build test demo run bench clean
 
 all: build
 
@@ -27,6 +28,9 @@ demo: build
 
 run: build
 	@tools/wine-run --display $(BUILD)/out/Quoril.exe
+
+bench: build
+	@tools/bench --build $(BUILD) $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD)
