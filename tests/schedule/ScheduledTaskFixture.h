@@ -1,0 +1,160 @@
+#pragma once
+// Tasks of the Task Scheduler for tests: created under names unique to the test program's
+// process (other test programs share the Wine prefix and its Tasks folder), read back field
+// by field, and removed when the test ends.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <mstask.h>
+
+#include <string>
+#include <vector>
+
+#include "schedule/ComPtr.h"
+#include "schedule/ScheduleTask.h"
+#include "schedule/TaskScheduler.h"
+
+namespace scheduletest {
+
+inline const wchar_t kProgramPath[] = L"C:\\Program Files\\Quoril 2\\Quoril.exe";
+inline const wchar_t kQuotedProgram[] = L"\"C:\\Program Files\\Quoril 2\\Quoril.exe\"";
+inline const wchar_t kProgramFolder[] = L"\"C:\\Program Files\\Quoril 2\"";
+
+// What the Task Scheduler holds for one task.
+struct TaskReadBack {
+    HRESULT activated = E_FAIL;
+    std::wstring application, parameters, workingDir, comment, account;
+    HRESULT accountResult = E_FAIL;
+    DWORD flags = 0;
+    WORD idleMinutes = 0, idleDeadline = 0;
+    std::vector<TASK_TRIGGER> triggers;
+};
+
+inline TaskReadBack ReadTask(const std::wstring& name)
+{
+    TaskReadBack back;
+    ComPtr<ITaskScheduler> scheduler;
+    if (FAILED(CreateTaskScheduler(scheduler))) {
+        return back;
+    }
+    ComPtr<ITask> task;
+    back.activated = ActivateTask(scheduler.Get(), name.c_str(), task);
+    if (FAILED(back.activated)) {
+        return back;
+    }
+    CoTaskText text;
+    if (SUCCEEDED(task->GetApplicationName(text.Put()))) back.application = text.GetOrEmpty();
+    if (SUCCEEDED(task->GetParameters(text.Put()))) back.parameters = text.GetOrEmpty();
+    if (SUCCEEDED(task->GetWorkingDirectory(text.Put()))) back.workingDir = text.GetOrEmpty();
+    if (SUCCEEDED(task->GetComment(text.Put()))) back.comment = text.GetOrEmpty();
+    back.accountResult = task->GetAccountInformation(text.Put());
+    if (SUCCEEDED(back.accountResult)) back.account = text.GetOrEmpty();
+    task->GetFlags(&back.flags);
+    task->GetIdleWait(&back.idleMinutes, &back.idleDeadline);
+    WORD count = 0;
+    task->GetTriggerCount(&count);
+    for (WORD i = 0; i < count; ++i) {
+        ComPtr<ITaskTrigger> trigger;
+        TASK_TRIGGER data{};
+        data.cbTriggerSize = sizeof(data);
+        if (SUCCEEDED(task->GetTrigger(i, trigger.Put())) && SUCCEEDED(trigger->GetTrigger(&data))) {
+            back.triggers.push_back(data);
+        }
+    }
+    return back;
+}
+
+// Every task name of the Task Scheduler's enumeration, in the order it delivers them.
+inline std::vector<std::wstring> EnumeratedTaskNames()
+{
+    std::vector<std::wstring> names;
+    ComPtr<ITaskScheduler> scheduler;
+    ComPtr<IEnumWorkItems> items;
+    if (FAILED(CreateTaskScheduler(scheduler)) || FAILED(scheduler->Enum(items.Put()))) {
+        return names;
+    }
+    LPWSTR* batch = nullptr;
+    ULONG fetched = 0;
+    while (SUCCEEDED(items->Next(5, &batch, &fetched)) && fetched > 0) {
+        for (ULONG i = 0; i < fetched; ++i) {
+            names.push_back(batch[i]);
+            CoTaskMemFree(batch[i]);
+        }
+        CoTaskMemFree(batch);
+    }
+    return names;
+}
+
+inline SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0)
+{
+    SYSTEMTIME t{};
+    t.wYear = year;
+    t.wMonth = month;
+    t.wDay = day;
+    t.wHour = hour;
+    t.wMinute = minute;
+    return t;
+}
+
+inline SCHEDULE_TRIGGER OnceAt(const SYSTEMTIME& when)
+{
+    SCHEDULE_TRIGGER trigger;
+    trigger.SetKind(tkOnce);
+    trigger.SetStart(when);
+    return trigger;
+}
+
+inline SCHEDULE_TRIGGER EventTrigger(int kind)
+{
+    SCHEDULE_TRIGGER trigger;
+    trigger.SetKind(kind);
+    return trigger;
+}
+
+// A fixture with COM initialised on the test's thread, as the program's start-up does, and
+// every task it made deleted at the end.
+class ScheduledTaskTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(SUCCEEDED(m_com.Result())); }
+    void TearDown() override
+    {
+        for (const std::wstring& name : m_created) {
+            DeleteScheduledTask(name.c_str());
+        }
+    }
+
+    // A name no other test program or test uses: the process id and a text of the test.
+    std::wstring Unique(const std::wstring& text) const
+    {
+        return L"QT" + std::to_wstring(GetCurrentProcessId()) + L" " + text;
+    }
+
+    // Remembers a task name (without ".job") for the clean-up.
+    void Track(const std::wstring& name) { m_created.push_back(name); }
+
+    // A task of 'application' with 'parameters' and the given triggers.
+    HRESULT MakeTask(const std::wstring& name, const std::wstring& application, const std::wstring& parameters,
+                     const std::vector<SCHEDULE_TRIGGER>& triggers)
+    {
+        Track(name);
+        CScheduleTask task;
+        task.SetApplication(application.c_str());
+        task.SetParameters(parameters.c_str());
+        task.SetWorkingDirectory(kProgramFolder);
+        task.SetAccount(L"", L"");
+        for (const SCHEDULE_TRIGGER& trigger : triggers) {
+            task.AddTrigger(trigger);
+        }
+        return task.Create(name.c_str(), FALSE);
+    }
+
+    // A task of the program for 'job', at system start.
+    HRESULT MakeJobTask(const std::wstring& name, const std::wstring& job)
+    {
+        return MakeTask(name, kQuotedProgram, L"-j \"" + job + L"\" -s", {EventTrigger(tkAtSystemStart)});
+    }
+
+    CComInitialize m_com;
+    std::vector<std::wstring> m_created;
+};
+
+}  // namespace scheduletest
