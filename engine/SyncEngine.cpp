@@ -59,13 +59,14 @@ bool FindFirstEntry(const std::wstring& pattern, FindHandle& handle, WIN32_FIND_
     return false;
 }
 
-// The last-write time as local time in whole seconds; 0.0 and invalid when it cannot be
+// The last-write time as local time in whole seconds, by the rules of the time zone 'zone' (the
+// current one, read once per compare) for that date; 0.0 and invalid when it cannot be
 // converted.
-COleDateTime LocalTimeOf(const FILETIME& ft)
+COleDateTime LocalTimeOf(const FILETIME& ft, const TIME_ZONE_INFORMATION* zone)
 {
     SYSTEMTIME utc, local;
     DATE value = 0.0;
-    if (FileTimeToSystemTime(&ft, &utc) && SystemTimeToTzSpecificLocalTime(nullptr, &utc, &local)) {
+    if (FileTimeToSystemTime(&ft, &utc) && SystemTimeToTzSpecificLocalTime(zone, &utc, &local)) {
         local.wMilliseconds = 0;
         if (SystemTimeToVariantTime(&local, &value))
             return COleDateTime(value);
@@ -124,6 +125,7 @@ CSyncEngine::CSyncEngine()
     : m_pLeftRoot(std::make_unique<CFolderNode>()),
       m_pRightRoot(std::make_unique<CFolderNode>())
 {
+    ReadTimeZone();
 }
 
 CSyncEngine::~CSyncEngine() { Reset(); }
@@ -219,7 +221,7 @@ void CSyncEngine::AddSkippedFolder(DWORD error, const std::wstring& path)
     m_arrSkipped.emplace_back(true, LOG_SKIPPED_FOLDER, error, path.c_str(), nullptr);
 }
 
-bool CSyncEngine::MatchFilterList(const std::wstring& name, int list) const
+bool CSyncEngine::MatchFilterList(const wchar_t* name, int list) const
 {
     const std::vector<CFilterMask>* masks = nullptr;
     switch (list) {
@@ -232,7 +234,7 @@ bool CSyncEngine::MatchFilterList(const std::wstring& name, int list) const
     if (masks->empty())
         return list == flIncludeFiles || list == flIncludeFolders;
     for (const CFilterMask& mask : *masks) {
-        if (mask.m_bWildcard ? WildcardMatchNoCase(mask.m_strMask.c_str(), name.c_str())
+        if (mask.m_bWildcard ? WildcardMatchNoCase(mask.m_strMask.c_str(), name)
                              : CompareNoCase(mask.m_strMask, name) == 0)
             return true;
     }
@@ -276,8 +278,7 @@ bool CSyncEngine::KeepFile(const WIN32_FIND_DATAW& entry, int64_t size) const
             break;
         }
     }
-    const std::wstring name(entry.cFileName);
-    return MatchFilterList(name, flIncludeFiles) && !MatchFilterList(name, flExcludeFiles);
+    return MatchFilterList(entry.cFileName, flIncludeFiles) && !MatchFilterList(entry.cFileName, flExcludeFiles);
 }
 
 void CSyncEngine::CountKept(int side, bool folder)
@@ -313,9 +314,9 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || length == 0 || entry.cFileName[length - 1] == L'.') {
             // skipped
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            std::wstring name(entry.cFileName, length);
-            if (m_job.m_bSubFolders && MatchFilterList(name, flIncludeFolders) &&
-                !MatchFilterList(name, flExcludeFolders)) {
+            if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
+                !MatchFilterList(entry.cFileName, flExcludeFolders)) {
+                std::wstring name(entry.cFileName, length);
                 auto child = std::make_unique<CFolderNode>();
                 child->m_ftLastWrite = entry.ftLastWriteTime;
                 child->m_dwAttributes = attributes;
@@ -356,8 +357,17 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
 // ---------------------------------------------------------------------------------------------
 // compare
 
+void CSyncEngine::ReadTimeZone()
+{
+    // Without a zone given, the conversion looks the current zone up for every time it
+    // converts, which costs more than all the rest of a compare; the zone is the same
+    // throughout one compare.
+    m_bZoneKnown = GetTimeZoneInformation(&m_zone) != TIME_ZONE_ID_INVALID;
+}
+
 void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
 {
+    ReadTimeZone();
     m_arrFolderStack.clear();
     CompareFiles(left ? &left->m_mapFiles : nullptr, right ? &right->m_mapFiles : nullptr, L"\\");
     CompareFolders(left, right);
@@ -379,7 +389,7 @@ std::wstring CSyncEngine::BuildRelativePath(const std::vector<const std::wstring
 void CSyncEngine::SetSideFromNode(CCompareSide& side, const CScanItem& node, std::wstring path) const
 {
     side.m_strPath = CString(std::move(path));
-    side.m_dtLastWrite = LocalTimeOf(node.m_ftLastWrite);
+    side.m_dtLastWrite = LocalTimeOf(node.m_ftLastWrite, m_bZoneKnown ? &m_zone : nullptr);
     side.m_nSize = node.m_nSize;
     side.m_dwAttributes = node.m_dwAttributes;
 }

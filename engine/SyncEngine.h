@@ -67,7 +67,7 @@ public:
     void AddSkippedFolder(DWORD error, const std::wstring& path);
     // True when the bare entry name passes the list's test (FILTER_LIST). An empty include
     // list passes every name, an empty exclude list none.
-    bool MatchFilterList(const std::wstring& name, int list) const;
+    bool MatchFilterList(const wchar_t* name, int list) const;
 
     // ---- compare
     // The rows of both trees, in pre-order: the root's files, then each folder's own row, its
@@ -155,9 +155,13 @@ private:
     // Carries out the row's action and logs it; false when it failed.
     bool CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses);
     void PostProgress(const CCompareRow& row, bool succeeded);
+    void ReadTimeZone();
 
     // The names of the folders from the root down to the one being merged.
     std::vector<const std::wstring*> m_arrFolderStack;
+    // The current time zone, for the local times of the rows.
+    TIME_ZONE_INFORMATION m_zone{};
+    bool m_bZoneKnown = false;
 };
 
 extern CSyncEngine g_SyncEngine;
