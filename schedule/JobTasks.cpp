@@ -111,8 +111,14 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
         }
         const CString from = folder + name;
         const CString to = folder + newFileName;
-        if (!MoveFileW(from, to)) {
-            return static_cast<HRESULT>(GetLastError());
+        // The scheduler's service reads a task file as soon as it was saved and holds it open
+        // for a moment: a move that meets it is tried again for a short while.
+        for (int attempt = 0; !MoveFileW(from, to); ++attempt) {
+            const DWORD error = GetLastError();
+            if (error != ERROR_SHARING_VIOLATION || attempt == 40) {
+                return static_cast<HRESULT>(error);
+            }
+            Sleep(50);
         }
         return S_OK;
     });

@@ -9,6 +9,7 @@
 #include "jobs/JobTexts.h"
 #include "jobs/Settings.h"
 #include "res/resource.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -232,12 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, DateText,
                                                   DateCase::dateAndTime},
                                          DateCase{"a leap day", MakeTime(2024, 2, 29, 8, 5, 0),
                                                   DateCase::dateAndTime}),
-                         [](const testing::TestParamInfo<DateCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         testsupport::CaseNameFromWhat());
 
 TEST(DateText, IsEmptyForANullDateAndSaysSoForAnInvalidOne)
 {
@@ -284,12 +280,7 @@ INSTANTIATE_TEST_SUITE_P(Dates, ModifiedAndLastRunText,
                                                        false},
                                          UnsetDateCase{"an invalid date",
                                                        WithStatus(COleDateTime(0.0), COleDateTime::invalid), false}),
-                         [](const testing::TestParamInfo<UnsetDateCase>& info) {
-                             std::string name;
-                             for (const char* p = info.param.what; *p; ++p)
-                                 name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
-                         });
+                         testsupport::CaseNameFromWhat());
 
 TEST(JobDates, ANewJobShowsTheDefaultsAndItsCreationTime)
 {
@@ -357,12 +348,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NextRunCase{"only the day of the week set", OnlyDayOfWeek(), NextRunCase::showsDefault},
                     NextRunCase{"a next run", MakeTime(2026, 12, 24, 8, 0, 30), NextRunCase::showsTime},
                     NextRunCase{"a time that is no date", MakeTime(2026, 13, 24, 8, 0, 0), NextRunCase::showsInvalid}),
-    [](const testing::TestParamInfo<NextRunCase>& info) {
-        std::string name;
-        for (const char* p = info.param.what; *p; ++p)
-            name += isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
-    });
+    testsupport::CaseNameFromWhat());
 
 // ---- filter descriptions
 

@@ -42,4 +42,11 @@ std::string ReadFileBytes(const std::wstring& path);
 
 bool PathExists(const std::wstring& path);
 
+// Writes the bytes as the whole content of a file (created or truncated); false on failure.
+bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
+
+// The names of the entries right below a folder (not "." and ".."), spelled as the file system
+// keeps them, sorted by code unit; empty when the folder cannot be listed.
+std::vector<std::wstring> FolderEntryNames(const std::wstring& folder);
+
 }  // namespace testsupport
