@@ -238,6 +238,59 @@ TEST_F(EngineFixture, FolderThatCannotBeListedIsLoggedAndKeepsItsRow)
                                                      {L"\\Open\\b.txt", false, csLeftOnly, saCopyToRight}}));
     EXPECT_EQ(m_engine->m_nLeftFolders, 2) << "the folder itself was kept";
     EXPECT_EQ(m_engine->m_nLeftFiles, 2);
+
+    // The synchronisation keeps the skipped-folder log; it does not make the run a failed one.
+    RunSynchronize();
+    EXPECT_EQ(m_engine->m_nSkippedFolders, 1);
+    EXPECT_EQ(m_engine->m_arrSkipped.size(), 1u);
+    EXPECT_EQ(m_engine->m_job.m_nStatus, lrsSynchronizedUnattended);
+}
+
+// Reset drops what a run found and did; the job copy, the filter lists and the times stay.
+TEST_F(EngineFixture, ResetDropsTheResultsOfARunButKeepsTheJobAndTheTimes)
+{
+    MakeLeft({File(L"a.txt", 1, At(2020, 1, 1)), Folder(L"Locked")});
+    m_job.m_strExcludeFiles = L"*.tmp";
+    HANDLE lock = CreateFileW((m_left + L"\\Locked").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_TRUE(RunCompare());
+    CloseHandle(lock);
+    RunSynchronize();
+    ASSERT_EQ(m_engine->m_nSkippedFolders, 1);
+    ASSERT_EQ(m_engine->m_nCopiedToRight, 1);
+    const COleDateTime start = m_engine->m_dtSyncStart;
+
+    m_engine->Reset();
+    const CSyncEngine& e = *m_engine;
+    EXPECT_TRUE(e.m_arrRows.empty());
+    EXPECT_TRUE(e.m_arrSkipped.empty());
+    const int32_t counters[] = {e.m_nLeftFolders, e.m_nRightFolders, e.m_nLeftFiles, e.m_nRightFiles,
+                                e.m_nCopiedToLeft, e.m_nCopiedToRight, e.m_nDeletedLeftFiles, e.m_nDeletedRightFiles,
+                                e.m_nOverwrittenRight, e.m_nOverwrittenLeft, e.m_nMovedToRight, e.m_nMovedToLeft,
+                                e.m_nCreatedFoldersLeft, e.m_nCreatedFoldersRight, e.m_nRemovedFoldersLeft,
+                                e.m_nRemovedFoldersRight, e.m_nFailedFolderOps, e.m_nSkippedFolders,
+                                e.m_nFailedFileOps};
+    for (int32_t c : counters)
+        EXPECT_EQ(c, 0);
+    EXPECT_EQ(e.m_dtSyncStart, start);
+    EXPECT_EQ(e.m_job.m_strLeftFolder, m_left.c_str());
+    EXPECT_EQ(e.m_arrExcludeFiles.size(), 1u);
+}
+
+// Links and junctions are never followed or copied. Wine cannot make them: the test then has
+// nothing to check.
+TEST_F(EngineFixture, LinksToFoldersAreNeitherCountedNorEntered)
+{
+    MakeLeft({Folder(L"Real"), File(L"Real\\f.txt", 1, At(2020, 1, 1))});
+    if (!CreateSymbolicLinkW((m_left + L"\\Link").c_str(), (m_left + L"\\Real").c_str(),
+                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
+        GetFileAttributesW((m_left + L"\\Link").c_str()) == INVALID_FILE_ATTRIBUTES)
+        GTEST_SKIP() << "this system makes no symbolic links";
+    ASSERT_TRUE(RunCompare());
+    EXPECT_EQ(m_engine->m_nLeftFolders, 1);
+    EXPECT_EQ(m_engine->m_nLeftFiles, 1);
+    EXPECT_EQ(FindRow(*m_engine, L"\\Link"), nullptr);
+    RemoveDirectoryW((m_left + L"\\Link").c_str());
 }
 
 TEST_F(EngineFixture, RootThatCannotBeListedStopsTheCompareWithMessage2509)
