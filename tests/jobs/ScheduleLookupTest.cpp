@@ -193,3 +193,41 @@ TEST_F(ScheduleLookup, SevenTasksAreStoredBatchByBatchFromTheLast)
 }
 
 }  // namespace
+
+namespace {
+
+// Runs 'work' on a thread of the multithreaded apartment, where CoInitialize(NULL) fails.
+template <typename Work>
+void OnMultithreadedThread(Work work)
+{
+    struct Context {
+        Work* work;
+    } context{&work};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* p) -> DWORD {
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            (*static_cast<Context*>(p)->work)();
+            CoUninitialize();
+            return 0;
+        },
+        &context, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
+TEST_F(ScheduleLookup, WithoutUsableComTheLookupReports2520AndChangesNothing)
+{
+    const std::wstring job = Unique(L"No COM");
+    ASSERT_EQ(S_OK, MakeJobTask(Unique(L"no com task"), job));
+    CSettings settings;
+    CErrorInfo result;
+    OnMultithreadedThread([&] { result = settings.LoadScheduleInfo(job.c_str(), kProgramPath); });
+    EXPECT_EQ(2520, result.m_nMessageId);
+    EXPECT_EQ(static_cast<DWORD>(RPC_E_CHANGED_MODE), result.m_dwError);
+    EXPECT_TRUE(settings.m_arrSchedules.empty());
+    EXPECT_TRUE(IsZero(settings.m_stNextRun));
+}
+
+}  // namespace

@@ -413,3 +413,43 @@ TEST(LogonUser, IsTheWorkstationsInteractiveUser)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(JobTasks, AFailedMoveStopsTheRenameWithItsError)
+{
+    const std::wstring oldJob = Job(L"Move old");
+    const std::wstring newJob = Job(L"Move new");
+    const std::wstring own = L"M " + oldJob;
+    const std::wstring inTheWay = L"M " + newJob;
+    ASSERT_EQ(S_OK, MakeJobTask(own, oldJob));
+    ASSERT_EQ(S_OK, MakeTask(inTheWay, L"\"C:\\Tools\\Other.exe\"", L"-x", {EventTrigger(tkAtLogon)}));
+
+    EXPECT_EQ(static_cast<HRESULT>(ERROR_ALREADY_EXISTS), RenameJobTasks(newJob.c_str(), oldJob.c_str(), kProgramPath));
+    // The task was rewritten before its file could not move; the task in the way is untouched.
+    EXPECT_EQ(L"-j \"" + newJob + L"\" -s", ReadTask(own).parameters);
+    EXPECT_EQ(L"-x", ReadTask(inTheWay).parameters);
+}
+
+TEST(JobTasksWithoutCom, RenameAndDeleteReportTheFailedInitialisation)
+{
+    HRESULT results[2] = {S_OK, S_OK};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* p) -> DWORD {
+            auto* out = static_cast<HRESULT*>(p);
+            CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+            out[0] = RenameJobTasks(L"QT new", L"QT old", kProgramPath);
+            out[1] = DeleteJobTasks(L"QT old", kProgramPath);
+            CoUninitialize();
+            return 0;
+        },
+        results, 0, nullptr);
+    ASSERT_NE(nullptr, thread);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_EQ(RPC_E_CHANGED_MODE, results[0]);
+    EXPECT_EQ(RPC_E_CHANGED_MODE, results[1]);
+}
+
+}  // namespace
