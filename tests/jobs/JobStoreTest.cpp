@@ -20,10 +20,12 @@
 #include "classlib/AfxMessageBox.h"
 #include "common/PathHelpers.h"
 #include "common/ProgramFile.h"
+#include "common/ResStrings.h"
 #include "jobs/JobStore.h"
 #include "jobs/LogFileEntry.h"
 #include "jobs/Settings.h"
 #include "res/resource.h"
+#include "schedule/JobTasks.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
@@ -528,6 +530,27 @@ INSTANTIATE_TEST_SUITE_P(Folders, RenameJobFailing,
                          testing::Values(FailedRenameCase{"the new name is taken", true, true},
                                          FailedRenameCase{"the folder is missing", false, false}),
                          testsupport::CaseNameFromWhat());
+
+TEST_F(JobStore, TasksThatCannotBeRenamedAreReportedAfterTheFolderWasRenamed)
+{
+    TestTasks tasks;
+    ASSERT_TRUE(tasks.Usable());
+    const std::wstring oldName = UniqueName(L"Tasked");
+    const std::wstring newName = UniqueName(L"Blocked");
+    SaveJob(oldName);
+    const std::wstring task = tasks.Create(oldName);
+    // A task of another job already carries the name the job's task would move to.
+    const std::wstring blocking = tasks.Create(newName);
+    ASSERT_TRUE(tasks.Parameters(blocking).has_value());
+    tasks.Adopt(task);
+
+    CErrorInfo result = RenameJob(newName.c_str(), oldName.c_str());
+    EXPECT_EQ(result.m_nMessageId, 2521);
+    EXPECT_EQ(result.m_dwError, static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+    EXPECT_EQ(std::wstring(result.m_szMessage), LoadResString(2521).str()) << "the message takes no argument";
+    EXPECT_TRUE(PathExists(JobFile(newName))) << "the folder stays renamed";
+    EXPECT_FALSE(PathExists(JobFolder(oldName)));
+}
 
 TEST_F(JobStore, RenameJobFolderMovesNothingOutOfTheDataFolder)
 {
