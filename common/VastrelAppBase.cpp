@@ -11,6 +11,10 @@ CVastrelAppBase::CVastrelAppBase(LPCWSTR appName) : CWinApp(appName) {}
 
 CVastrelAppBase::~CVastrelAppBase() = default;
 
+void CVastrelAppBase::PostJobNotify(const JOB_NOTIFY&, HWND) {}
+
+void CVastrelAppBase::ReadJobNotify(JOB_NOTIFY&) {}
+
 CString CVastrelAppBase::GetResString(UINT id)
 {
     CSingleLock lock(&m_csResStrings, TRUE);

@@ -14,6 +14,8 @@
 #include "classlib/AfxSync.h"
 #include "common/ValueSets.h"
 
+struct JOB_NOTIFY;
+
 class CVastrelAppBase : public CWinApp {
     DECLARE_DYNAMIC(CVastrelAppBase)
 public:
@@ -23,6 +25,13 @@ public:
     // String 'id' of the resource library through the cache: loaded once per process, also
     // when the library lacks it (the empty text is cached). Safe on any thread.
     CString GetResString(UINT id);
+
+    // Hands a job notice to the other running instances; senderWindow is the sender's main
+    // window, or null when it has none. The program's application object has the mailbox;
+    // an application object without one sends nothing.
+    virtual void PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow);
+    // Reads the last job notice into 'notice'; without a mailbox 'notice' stays as it is.
+    virtual void ReadJobNotify(JOB_NOTIFY& notice);
 
     // The resource library "resEn.dll"; set by start-up before anything loads a text.
     HMODULE m_hResDll = nullptr;

@@ -1,0 +1,175 @@
+#include "app/VastrelApp.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "app/PowerControl.h"
+#include "classlib/AfxMessageBox.h"
+#include "common/PathHelpers.h"
+#include "common/ProgramFile.h"
+#include "common/WindowsVersion.h"
+#include "engine/SyncEngine.h"
+#include "engine/WorkerThreads.h"
+#include "jobs/JobStore.h"
+#include "res/resource.h"
+
+IMPLEMENT_DYNAMIC(CVastrelApp, CVastrelAppBase)
+
+BEGIN_MESSAGE_MAP(CVastrelApp, CVastrelAppBase)
+    ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
+    ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+END_MESSAGE_MAP()
+
+CVastrelApp theApp;
+
+namespace {
+
+constexpr DWORD kBroadcastFlags = BSF_IGNORECURRENTTASK | BSF_FORCEIFHUNG;
+
+void BroadcastToApplications(UINT message, WPARAM wParam)
+{
+    DWORD recipients = BSM_APPLICATIONS;
+    BroadcastSystemMessageW(kBroadcastFlags, &recipients, message, wParam, 0);
+}
+
+// Runs one worker to its end. The thread object deletes itself when the thread ends, so the
+// wait is on a duplicate of its handle, which stays valid however early that happens.
+void RunWorkerToEnd(AFX_THREADPROC proc, JOB_RUN* run)
+{
+    CWinThread* thread = AfxBeginThread(proc, run, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
+    if (!thread) {
+        delete run;
+        return;
+    }
+    HANDLE process = GetCurrentProcess();
+    HANDLE handle = nullptr;
+    if (DuplicateHandle(process, thread->m_hThread, process, &handle, 0, FALSE, DUPLICATE_SAME_ACCESS)) {
+        thread->ResumeThread();
+        WaitForSingleObject(handle, INFINITE);
+        CloseHandle(handle);
+        return;
+    }
+    // Without a duplicate the thread object is kept until the wait is over.
+    thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
+    WaitForSingleObject(thread->m_hThread, INFINITE);
+    delete thread;
+}
+
+}  // namespace
+
+CString CVastrelApp::MakeObjectName(LPCWSTR guid)
+{
+    CString name;
+    name.Format(L"%s_%s", FormatFileVersion(L"%d"), guid);
+    return name;
+}
+
+CVastrelApp::CVastrelApp()
+{
+    // A failure here is not reported: notices then simply do not arrive.
+    m_mailbox.Create(MakeObjectName(kMailboxGuid), MakeObjectName(kMailboxMutexGuid), sizeof(JOB_NOTIFY));
+    m_uJobNotifyMsg = RegisterWindowMessageW(MakeObjectName(kJobNotifyGuid));
+    m_uActivateMsg = RegisterWindowMessageW(MakeObjectName(kActivateGuid));
+}
+
+CVastrelApp::~CVastrelApp() = default;
+
+BOOL CVastrelApp::InitInstance()
+{
+    // The Task Scheduler wrapper relies on COM on this thread.
+    m_bOleInitialized = SUCCEEDED(OleInitialize(nullptr));
+
+    m_hResDll = LoadLibraryW(L"resEn.dll");
+    if (!m_hResDll) {
+        AfxMessageBox(L"Unable to load resource file", MB_ICONHAND);
+        return FALSE;
+    }
+    InitCommonControls();
+    CWinApp::InitInstance();
+    g_nWindowsVersion = GetWindowsVersionCode();
+    SetRegistryKey(L"Ombrix");
+    ParseCommandLine(m_cmdInfo);
+
+    if (!m_cmdInfo.m_strJobName.IsEmpty()) {
+        // Its result is nobody's: the program ends, and the exit action follows.
+        RunJobFromCommandLine(m_cmdInfo.m_strJobName);
+        return FALSE;
+    }
+    StartInteractive();
+    // The main window is not part of the program yet: the interactive start ends here.
+    return FALSE;
+}
+
+BOOL CVastrelApp::StartInteractive()
+{
+    // Recognised before the data folder is made by anything else.
+    const bool firstStart = GetFileAttributesW(GetDataFolder().c_str()) == INVALID_FILE_ATTRIBUTES;
+
+    m_hInstanceMutex = CreateMutexW(nullptr, FALSE, MakeObjectName(kInstanceMutexGuid));
+    if (GetLastError() == ERROR_ALREADY_EXISTS) {
+        // The running instance shows and raises its window; this one gives way.
+        BroadcastToApplications(m_uActivateMsg, 0);
+        if (m_hInstanceMutex)
+            CloseHandle(m_hInstanceMutex);
+        m_hInstanceMutex = nullptr;
+        return FALSE;
+    }
+    if (m_cmdInfo.m_bImport || firstStart)
+        OfferImportOldJobs();
+    return TRUE;
+}
+
+int CVastrelApp::ExitInstance()
+{
+    if (m_hResDll)
+        FreeLibrary(m_hResDll);
+    m_hResDll = nullptr;
+    if (m_hInstanceMutex)
+        CloseHandle(m_hInstanceMutex);
+    m_hInstanceMutex = nullptr;
+    CPowerControl::CarryOutExitAction(m_cmdInfo.m_nExitAction);
+    if (m_bOleInitialized)
+        OleUninitialize();
+    m_bOleInitialized = false;
+    return CWinApp::ExitInstance();
+}
+
+void CVastrelApp::PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow)
+{
+    m_mailbox.Write(&notice);
+    BroadcastToApplications(m_uJobNotifyMsg, reinterpret_cast<WPARAM>(senderWindow));
+}
+
+void CVastrelApp::ReadJobNotify(JOB_NOTIFY& notice) { m_mailbox.Read(&notice); }
+
+CErrorInfo CVastrelApp::RunJobFromCommandLine(const CString& jobName)
+{
+    m_nAppState = asCompareStarting;
+    g_bRunAllowed = 1;
+
+    CSettings job;
+    CErrorInfo loaded = LoadJobByName(jobName, job);
+    if (!loaded.Succeeded())
+        return loaded;
+
+    RunWorkerToEnd(CompareThreadProc, new JOB_RUN{job, nullptr});
+
+    if (m_nAppState == asCompared) {
+        m_nAppState = asSyncStarting;
+        // The synchronisation thread saves the job, writes its log and sends the notice.
+        RunWorkerToEnd(SyncThreadProc, new JOB_RUN{job, nullptr});
+        return CErrorInfo();
+    }
+    // A compare that never started has nothing to keep: saving the engine's job copy then
+    // would write a job it never loaded.
+    if (m_nAppState != asCompareFailed)
+        return CErrorInfo();
+
+    // The compare thread gave the engine's job copy status 1 and the current time.
+    CSyncEngine& engine = g_SyncEngine;
+    engine.m_job.Save();
+    CErrorInfo logged = engine.WriteReport();
+    PostJobNotify(JOB_NOTIFY(L'U', engine.m_job.m_strName, L""), nullptr);
+    return logged;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// CVastrelApp: the program's one application object, theApp. It owns what the whole process
+// shares: the resource library, the parsed command line, the run state, the job-notice
+// mailbox with its registered messages, and the single-instance mutex of an interactive
+// instance. Its start-up runs a job unattended or starts the interactive program; its exit
+// carries out the power action of the command line.
+#include <windows.h>
+
+#include "app/VastrelCommandLineInfo.h"
+#include "classlib/AfxString.h"
+#include "common/ErrorInfo.h"
+#include "common/VastrelAppBase.h"
+#include "jobs/JobNotify.h"
+#include "jobs/SharedMailbox.h"
+
+class CVastrelApp : public CVastrelAppBase {
+    DECLARE_DYNAMIC(CVastrelApp)
+public:
+    // Creates the mailbox and registers the two messages under names of this major version.
+    CVastrelApp();
+    ~CVastrelApp() override;
+
+    // FALSE ends the program: after an unattended run, a second interactive start, a missing
+    // resource library; the interactive start also ends here until the program has its window.
+    BOOL InitInstance() override;
+    // Frees the resource library and the instance mutex, then carries out the exit action.
+    int ExitInstance() override;
+
+    // Writes the notice into the mailbox and sends WM_JOB_NOTIFY to the other instances'
+    // top-level windows (wParam senderWindow, lParam 0); returns when they have handled it.
+    void PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow) override;
+    void ReadJobNotify(JOB_NOTIFY& notice) override;
+
+    // Compares and then synchronises the job without a window, each on a worker thread that
+    // it waits for. A job that cannot be loaded is that load's record, with nothing kept; a
+    // compare that failed at a root folder saves the job with status 1 and writes its log.
+    CErrorInfo RunJobFromCommandLine(const CString& jobName);
+
+    // The names of this version's inter-process objects: "<major version>_<guid>".
+    static CString MakeObjectName(LPCWSTR guid);
+
+    CVastrelCommandLineInfo m_cmdInfo;
+    CSharedMailbox m_mailbox;
+    UINT m_uJobNotifyMsg = 0;   // WM_JOB_NOTIFY
+    UINT m_uActivateMsg = 0;    // WM_ACTIVATE_INSTANCE
+    HANDLE m_hInstanceMutex = nullptr;
+
+    static constexpr const wchar_t* kMailboxGuid = L"{46D5160F-CDEA-44f0-920F-9C0F733BF33F}";
+    static constexpr const wchar_t* kMailboxMutexGuid = L"{5751CCF0-DC7A-425c-BC5B-4DC4B6FC052E}";
+    static constexpr const wchar_t* kJobNotifyGuid = L"{6047CCB1-E4E7-11d1-9B7E-00AA003D8695}";
+    static constexpr const wchar_t* kActivateGuid = L"{941F081E-BC73-4a94-A40F-E0F627373DDC}";
+    static constexpr const wchar_t* kInstanceMutexGuid = L"{D616AD68-A898-4c92-BF78-8ECE56968AA9}";
+
+protected:
+    // The interactive start: gives way to a running interactive instance (FALSE), else makes
+    // the offer to import the previous version's jobs.
+    BOOL StartInteractive();
+
+private:
+    bool m_bOleInitialized = false;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+extern CVastrelApp theApp;

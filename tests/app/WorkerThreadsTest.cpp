@@ -1,0 +1,308 @@
+// The compare and synchronisation threads on real folders: the run states they leave, the
+// messages they give a view and what the view may read then, a failed root check, a stop, and
+// the end of a synchronisation without a window (job saved, log written, notice posted).
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/VastrelApp.h"
+#include "classlib/AfxSeams.h"
+#include "classlib/AfxThread.h"
+#include "common/PathHelpers.h"
+#include "engine/EngineMessages.h"
+#include "engine/SyncEngine.h"
+#include "engine/WorkerThreads.h"
+#include "jobs/SharedMailbox.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/support/AppDataFolder.h"
+#include "tests/support/FileTree.h"
+#include "tests/support/TestFolders.h"
+
+namespace {
+
+using testsupport::File;
+using testsupport::Folder;
+using testsupport::UtcFileTime;
+
+// What the view's window saw: each message with the run state at that moment.
+struct ViewMessage {
+    UINT message;
+    LONG state;
+    size_t rows;        // the engine's rows when the message arrived
+    bool jobFileSaved;  // UM_SYNC_FINISHED: the job file holds the new status
+};
+std::vector<ViewMessage> g_viewMessages;
+// Run by the window when the compare has finished (the sync-after-compare of the main frame).
+LONG g_stateSetOnCompareFinished = -1;
+std::wstring g_jobFile;
+
+int StatusInJobFile()
+{
+    CSettings stored;
+    if (!stored.Load(g_jobFile).Succeeded())
+        return -1;
+    return stored.m_nStatus;
+}
+
+LRESULT CALLBACK ViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message >= UM_SCAN_PROGRESS && message <= UM_SYNC_FINISHED) {
+        if (message == UM_SCAN_PROGRESS)
+            return 0;
+        bool saved = message == UM_SYNC_FINISHED && StatusInJobFile() == lrsSynchronized;
+        g_viewMessages.push_back({message, theApp.m_nAppState.load(), g_SyncEngine.m_arrRows.size(), saved});
+        if (message == UM_SYNC_PROGRESS)
+            delete reinterpret_cast<SYNC_PROGRESS_INFO*>(lParam);
+        if (message == UM_COMPARE_FINISHED && g_stateSetOnCompareFinished >= 0)
+            theApp.m_nAppState = g_stateSetOnCompareFinished;
+        return 0;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HWND CreateViewWindow()
+{
+    static const bool registered = [] {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = ViewProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = L"QuorilWorkerTestView";
+        return RegisterClassW(&wc) != 0;
+    }();
+    EXPECT_TRUE(registered);
+    return CreateWindowExW(0, L"QuorilWorkerTestView", L"", WS_OVERLAPPEDWINDOW, 0, 0, 10, 10, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+// Starts the worker as the callers do and, while it runs, handles the messages of this
+// thread's windows, as the user-interface thread does.
+void RunWorker(AFX_THREADPROC proc, const CSettings& job, HWND view)
+{
+    CWinThread* thread = AfxBeginThread(proc, new JOB_RUN{job, view}, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED);
+    ASSERT_NE(thread, nullptr);
+    thread->m_bAutoDelete = FALSE;
+    thread->ResumeThread();
+    HANDLE handle = thread->m_hThread;
+    for (;;) {
+        DWORD wait = MsgWaitForMultipleObjects(1, &handle, FALSE, 60000, QS_ALLINPUT);
+        if (wait != WAIT_OBJECT_0 + 1)
+            break;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+    // Messages posted at the very end.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+    DWORD code = 1;
+    GetExitCodeThread(handle, &code);
+    EXPECT_EQ(code, 0u);
+    delete thread;
+}
+
+class WorkerThreads : public testing::Test {
+protected:
+    WorkerThreads()
+    {
+        m_folder = testsupport::NewScratchFolder(L"workers");
+        m_left = m_folder + L"\\Left";
+        m_right = m_folder + L"\\Right";
+        m_appData = std::make_unique<testsupport::ScopedAppDataFolder>(m_folder + L"\\AppData");
+        const FILETIME old = UtcFileTime(2021, 3, 1, 8), newer = UtcFileTime(2021, 3, 1, 9);
+        testsupport::MakeTree(m_left, {File(L"only.txt", 5, old), File(L"newer.txt", 9, newer, 0, 'b'), Folder(L"Dir"),
+                                       File(L"Dir\\in.txt", 3, old)});
+        testsupport::MakeTree(m_right, {File(L"newer.txt", 9, old, 0, 'c'), File(L"right.txt", 4, old)});
+        m_job.m_strName = L"Worker job";
+        m_job.m_strLeftFolder = m_left;
+        m_job.m_strRightFolder = m_right;
+        m_job.m_bSubFolders = true;
+        m_job.m_nMethod = smTwoWayNewerWins;
+        EXPECT_TRUE(m_job.Save().Succeeded());
+        g_jobFile = GetDataFolder() + L"\\Worker job\\SyncJobSettings.snc";
+        g_viewMessages.clear();
+        g_stateSetOnCompareFinished = -1;
+        g_bRunAllowed = 1;
+        theApp.m_nAppState = asCompareStarting;
+        m_previousTime = AfxSetLocalTimeSource([](SYSTEMTIME& now) {
+            now = SYSTEMTIME{2026, 5, 0, 14, 10, 30, 15, 0};
+        });
+    }
+    ~WorkerThreads() override
+    {
+        AfxSetLocalTimeSource(m_previousTime);
+        g_bRunAllowed = 1;
+        theApp.m_nAppState = asIdle;
+        g_SyncEngine.Reset();
+        m_appData.reset();
+        testsupport::RemoveTree(m_folder);
+    }
+
+    std::vector<UINT> MessagesSeen() const
+    {
+        std::vector<UINT> seen;
+        for (const ViewMessage& m : g_viewMessages)
+            if (m.message != UM_SYNC_PROGRESS)
+                seen.push_back(m.message);
+        return seen;
+    }
+
+    std::wstring m_folder, m_left, m_right;
+    std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData;
+    CSettings m_job;
+    AfxLocalTimeSource m_previousTime;
+};
+
+TEST_F(WorkerThreads, CompareWithoutAWindowEndsCompared)
+{
+    RunWorker(CompareThreadProc, m_job, nullptr);
+    EXPECT_EQ(theApp.m_nAppState.load(), asCompared);
+    EXPECT_EQ(g_SyncEngine.m_arrRows.size(), 5u);
+    EXPECT_EQ(g_SyncEngine.m_hWndView, nullptr);
+    EXPECT_EQ(g_SyncEngine.m_dtCompareEnd, COleDateTime(2026, 5, 14, 10, 30, 15));
+    EXPECT_TRUE(g_SyncEngine.m_pLeftRoot->m_mapFolders.empty() && g_SyncEngine.m_pLeftRoot->m_mapFiles.empty())
+        << "the scanned trees are cleared";
+}
+
+TEST_F(WorkerThreads, CompareWithAWindowTellsItAndTheHandlerReadsTheRows)
+{
+    HWND view = CreateViewWindow();
+    RunWorker(CompareThreadProc, m_job, view);
+    EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+    ASSERT_EQ(g_viewMessages.size(), 2u);
+    EXPECT_EQ(g_viewMessages[1].state, asComparing) << "the final state follows the handler";
+    EXPECT_EQ(g_viewMessages[1].rows, 5u);
+    EXPECT_EQ(theApp.m_nAppState.load(), asCompared);
+    EXPECT_EQ(g_SyncEngine.m_hWndView, view);
+    DestroyWindow(view);
+}
+
+TEST_F(WorkerThreads, SynchronisationStartedByTheCompareFinishedHandlerKeepsItsState)
+{
+    HWND view = CreateViewWindow();
+    g_stateSetOnCompareFinished = asSyncStarting;
+    RunWorker(CompareThreadProc, m_job, view);
+    EXPECT_EQ(theApp.m_nAppState.load(), asSyncStarting);
+    DestroyWindow(view);
+}
+
+
+TEST_F(WorkerThreads, StoppedCompareStillTellsTheViewAndEndsStopped)
+{
+    HWND view = CreateViewWindow();
+    g_bRunAllowed = 0;
+    RunWorker(CompareThreadProc, m_job, view);
+    EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+    EXPECT_EQ(theApp.m_nAppState.load(), asStopped);
+    DestroyWindow(view);
+}
+
+struct FailedRootCase {
+    const char* name;
+    bool leftMissing;
+    bool rightMissing;
+    bool withWindow;
+};
+
+class FailedRoot : public WorkerThreads, public testing::WithParamInterface<FailedRootCase> {};
+
+TEST_P(FailedRoot, EndsTheCompareWithStatusOneAndNoRows)
+{
+    const FailedRootCase& c = GetParam();
+    CSettings job = m_job;
+    if (c.leftMissing)
+        job.m_strLeftFolder = m_folder + L"\\NoLeft";
+    if (c.rightMissing)
+        job.m_strRightFolder = m_folder + L"\\NoRight";
+    HWND view = c.withWindow ? CreateViewWindow() : nullptr;
+    RunWorker(CompareThreadProc, job, view);
+
+    EXPECT_EQ(theApp.m_nAppState.load(), asCompareFailed);
+    EXPECT_TRUE(g_SyncEngine.m_arrRows.empty());
+    EXPECT_EQ(g_SyncEngine.m_job.m_nStatus, lrsRootFolderFailed);
+    EXPECT_EQ(g_SyncEngine.m_errLeftRoot.m_nMessageId != 0, c.leftMissing);
+    EXPECT_EQ(g_SyncEngine.m_errRightRoot.m_nMessageId != 0, c.rightMissing);
+    // Only the unattended run, which saves the job itself, stamps the run.
+    EXPECT_EQ(g_SyncEngine.m_job.m_dtLastRun == COleDateTime(2026, 5, 14, 10, 30, 15), !c.withWindow);
+    if (view) {
+        EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+        DestroyWindow(view);
+    }
+    EXPECT_EQ(StatusInJobFile(), lrsNeverRun) << "the compare itself saves nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Roots, FailedRoot,
+                         testing::Values(FailedRootCase{"LeftWithoutWindow", true, false, false},
+                                         FailedRootCase{"RightWithoutWindow", false, true, false},
+                                         FailedRootCase{"BothWithoutWindow", true, true, false},
+                                         FailedRootCase{"LeftWithWindow", true, false, true}),
+                         [](const testing::TestParamInfo<FailedRootCase>& info) { return info.param.name; });
+
+TEST_F(WorkerThreads, JobStoredWithStatusOneWhoseRootsNowListEndsCompared)
+{
+    m_job.m_nStatus = lrsRootFolderFailed;
+    RunWorker(CompareThreadProc, m_job, nullptr);
+    EXPECT_EQ(theApp.m_nAppState.load(), asCompared);
+    EXPECT_EQ(g_SyncEngine.m_errLeftRoot.m_nMessageId, 0);
+    EXPECT_EQ(g_SyncEngine.m_errRightRoot.m_nMessageId, 0);
+    EXPECT_EQ(g_SyncEngine.m_job.m_nStatus, lrsRootFolderFailed) << "the stored status is no sign of the check";
+}
+
+TEST_F(WorkerThreads, SynchronisationWithoutAWindowSavesLogsAndPostsTheNotice)
+{
+    RunWorker(CompareThreadProc, m_job, nullptr);
+    ASSERT_EQ(theApp.m_nAppState.load(), asCompared);
+    theApp.m_nAppState = asSyncStarting;
+    apptest::BoxRecorder boxes;
+    RunWorker(SyncThreadProc, m_job, nullptr);
+
+    EXPECT_EQ(theApp.m_nAppState.load(), asSynchronized);
+    EXPECT_EQ(StatusInJobFile(), lrsSynchronizedUnattended);
+    EXPECT_TRUE(testsupport::PathExists(GetDataFolder() + L"\\Worker job\\Logs\\20260514103015.htm"));
+    EXPECT_TRUE(testsupport::PathExists(m_right + L"\\only.txt"));
+    EXPECT_TRUE(testsupport::PathExists(m_left + L"\\right.txt"));
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    CSharedMailbox other;
+    other.Create(apptest::TestMappingName(), apptest::TestMutexName(), sizeof(JOB_NOTIFY));
+    JOB_NOTIFY notice(L'X', L"", L"");
+    other.Read(&notice);
+    EXPECT_EQ(notice.nCode, L'U');
+    EXPECT_EQ(std::wstring(notice.szName), L"Worker job");
+    EXPECT_EQ(std::wstring(notice.szName2), L"");
+}
+
+TEST_F(WorkerThreads, SynchronisationWithAWindowHasSavedTheJobWhenItTellsTheView)
+{
+    HWND view = CreateViewWindow();
+    RunWorker(CompareThreadProc, m_job, view);
+    g_viewMessages.clear();
+    theApp.m_nAppState = asSyncStarting;
+    apptest::BoxRecorder boxes;
+    RunWorker(SyncThreadProc, m_job, view);
+
+    ASSERT_FALSE(g_viewMessages.empty());
+    const ViewMessage& last = g_viewMessages.back();
+    EXPECT_EQ(last.message, static_cast<UINT>(UM_SYNC_FINISHED));
+    EXPECT_EQ(last.state, asSynchronizing);
+    EXPECT_TRUE(last.jobFileSaved);
+    EXPECT_EQ(g_viewMessages.size(), 1u + g_SyncEngine.m_arrRows.size()) << "one progress message per row";
+    EXPECT_EQ(theApp.m_nAppState.load(), asSynchronized);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    DestroyWindow(view);
+}
+
+TEST_F(WorkerThreads, StoppedSynchronisationEndsStoppedWithItsLogAndNotice)
+{
+    RunWorker(CompareThreadProc, m_job, nullptr);
+    g_bRunAllowed = 0;
+    theApp.m_nAppState = asSyncStarting;
+    RunWorker(SyncThreadProc, m_job, nullptr);
+    EXPECT_EQ(theApp.m_nAppState.load(), asStopped);
+    EXPECT_EQ(StatusInJobFile(), lrsStoppedByUser);
+    EXPECT_TRUE(testsupport::PathExists(GetDataFolder() + L"\\Worker job\\Logs\\20260514103015.htm"));
+}
+
+}  // namespace
