@@ -4,20 +4,13 @@
 #include "classlib/AfxDateTime.h"
 #include "schedule/ScheduleTask.h"
 #include "schedule/ScheduleTrigger.h"
+#include "tests/schedule/ScheduledTaskFixture.h"
 
 namespace {
 
 SYSTEMTIME Time(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0, WORD ms = 0)
 {
-    SYSTEMTIME t{};
-    t.wYear = year;
-    t.wMonth = month;
-    t.wDay = day;
-    t.wHour = hour;
-    t.wMinute = minute;
-    t.wSecond = second;
-    t.wMilliseconds = ms;
-    return t;
+    return scheduletest::Date(year, month, day, hour, minute, second, ms);
 }
 
 TEST(ScheduleTrigger, MonthsOfZeroMeanEveryMonth)

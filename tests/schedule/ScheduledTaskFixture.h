@@ -84,9 +84,12 @@ inline std::vector<std::wstring> EnumeratedTaskNames()
     return names;
 }
 
-inline SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0)
+inline SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0,
+                       WORD milliseconds = 0)
 {
     SYSTEMTIME t{};
+    t.wSecond = second;
+    t.wMilliseconds = milliseconds;
     t.wYear = year;
     t.wMonth = month;
     t.wDay = day;
