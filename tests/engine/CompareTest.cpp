@@ -2,6 +2,7 @@
 // tolerance, and the sizes when the times are equal.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,8 @@ struct TimeCase {
     int64_t rightSize;
     int state;
 };
+
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << c.name; }
 
 class TimeRule : public testing::TestWithParam<TimeCase> {};
 

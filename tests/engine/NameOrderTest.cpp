@@ -2,6 +2,7 @@
 // bounds of the size filter.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ struct OrderCase {
     const wchar_t* b;
     int expected;
 };
+
+void PrintTo(const OrderCase& c, std::ostream* out) { *out << testing::PrintToString(std::wstring(c.a)) << " vs " << testing::PrintToString(std::wstring(c.b)); }
 
 class NameOrdering : public testing::TestWithParam<OrderCase> {};
 
@@ -57,6 +60,8 @@ struct ParseCase {
     const wchar_t* text;
     std::vector<CFilterMask> expected;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << testing::PrintToString(std::wstring(c.text)); }
 
 class MaskTexts : public testing::TestWithParam<ParseCase> {};
 
@@ -106,6 +111,8 @@ struct MatchCase {
     bool noCase;  // WildcardMatchNoCase
 };
 
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << testing::PrintToString(std::wstring(c.mask)) << " on " << testing::PrintToString(std::wstring(c.name)); }
+
 class Wildcards : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(Wildcards, MatchStarAndQuestionMark)
@@ -141,6 +148,8 @@ struct SizeCase {
     int unit;
     int64_t bytes;
 };
+
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << testing::PrintToString(std::wstring(c.text)) << " unit " << c.unit; }
 
 class SizeBounds : public testing::TestWithParam<SizeCase> {};
 

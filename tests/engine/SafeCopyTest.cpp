@@ -4,6 +4,7 @@
 // time.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct CutOffCase {
     int action;
     int kind;
 };
+
+void PrintTo(const CutOffCase& c, std::ostream* out) { *out << c.name; }
 
 class CopyCutOffHalfWay : public EngineFixture, public testing::WithParamInterface<CutOffCase> {};
 
@@ -175,6 +178,8 @@ struct AttributeCase {
     int method;
     bool targetExists;
 };
+
+void PrintTo(const AttributeCase& c, std::ostream* out) { *out << c.name; }
 
 class CopiedFile : public EngineFixture, public testing::WithParamInterface<AttributeCase> {};
 

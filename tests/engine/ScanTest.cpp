@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ std::vector<std::wstring> FoldersAnd(std::vector<std::wstring> files)
     }
     return out;
 }
+
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
 
 class ScanFilters : public EngineFixture, public testing::WithParamInterface<FilterCase> {};
 

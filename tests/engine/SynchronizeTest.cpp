@@ -5,6 +5,7 @@
 
 #include <map>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -328,6 +329,8 @@ struct TargetCase {
     DWORD targetAttributes;
     DWORD sourceAttributes;
 };
+
+void PrintTo(const TargetCase& c, std::ostream* out) { *out << c.name; }
 
 class AttributedTarget : public EngineFixture, public testing::WithParamInterface<TargetCase> {};
 
