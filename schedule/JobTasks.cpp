@@ -99,7 +99,7 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
             if (FAILED(result = task->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
                 return result;
             }
-            if (FAILED(result = file->Save(nullptr, TRUE))) {
+            if (FAILED(result = RetryWhileTaskFileInUse([&] { return file->Save(nullptr, TRUE); }))) {
                 return result;
             }
         }
@@ -111,16 +111,9 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
         }
         const CString from = folder + name;
         const CString to = folder + newFileName;
-        // The scheduler's service reads a task file as soon as it was saved and holds it open
-        // for a moment: a move that meets it is tried again for a short while.
-        for (int attempt = 0; !MoveFileW(from, to); ++attempt) {
-            const DWORD error = GetLastError();
-            if (error != ERROR_SHARING_VIOLATION || attempt == 40) {
-                return static_cast<HRESULT>(error);
-            }
-            Sleep(50);
-        }
-        return S_OK;
+        return RetryWhileTaskFileInUse([&]() -> HRESULT {
+            return MoveFileW(from, to) ? S_OK : static_cast<HRESULT>(GetLastError());
+        });
     });
 }
 

@@ -206,7 +206,7 @@ HRESULT CScheduleTask::Create(LPCWSTR name, BOOL failIfExists)
         if (FAILED(hr = task->QueryInterface(IID_IPersistFile, file.PutVoid()))) {
             return hr;
         }
-        if (FAILED(hr = file->Save(nullptr, FALSE))) {
+        if (FAILED(hr = RetryWhileTaskFileInUse([&] { return file->Save(nullptr, FALSE); }))) {
             return hr;
         }
     }

@@ -38,11 +38,25 @@ HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& tas
     return hr;
 }
 
+HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call)
+{
+    HRESULT hr = call();
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (hr != HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION) && hr != static_cast<HRESULT>(ERROR_SHARING_VIOLATION)) {
+            break;
+        }
+        Sleep(50);
+        hr = call();
+    }
+    return hr;
+}
+
 HRESULT DeleteTaskByName(ITaskScheduler* scheduler, LPCWSTR name)
 {
-    HRESULT hr = scheduler->Delete(name);
+    HRESULT hr = RetryWhileTaskFileInUse([&] { return scheduler->Delete(name); });
     if (FAILED(hr) && EndsWithTaskExtension(name)) {
-        const HRESULT second = scheduler->Delete(WithoutTaskExtension(name));
+        const CString plain = WithoutTaskExtension(name);
+        const HRESULT second = RetryWhileTaskFileInUse([&] { return scheduler->Delete(plain); });
         if (SUCCEEDED(second)) {
             hr = second;
         }

@@ -42,6 +42,11 @@ void ReadTaskCommand(ITask* task, CString& parameters, CString& application);
 // The task's next run time (local), all zero when there is none or it cannot be known.
 HRESULT ReadTaskNextRun(ITask* task, SYSTEMTIME& nextRun);
 
+// Makes 'call' again for a short while as long as it fails because the task's file is in
+// use: the scheduler's service reads a task file as soon as it was written and holds it open
+// for a moment. A result of ERROR_SHARING_VIOLATION counts as a Win32 code or as an HRESULT.
+HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call);
+
 // Whether the program runs on Wine, whose Task Scheduler lacks some pieces.
 bool IsRunningOnWine();
 

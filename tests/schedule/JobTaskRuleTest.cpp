@@ -299,3 +299,43 @@ INSTANTIATE_TEST_SUITE_P(Hints, ServicePoll,
                                          PollCase{100010, 1000}, PollCase{200000, 1000}));
 
 }  // namespace
+
+namespace {
+
+struct RetryCase {
+    const char* name;
+    std::vector<HRESULT> results;  // what each call returns, the last one repeated
+    HRESULT expected;
+    size_t calls;
+};
+
+class TaskFileInUse : public testing::TestWithParam<RetryCase> {};
+
+TEST_P(TaskFileInUse, IsTriedAgainForAWhileAndOtherFailuresAreNot)
+{
+    const RetryCase& c = GetParam();
+    size_t calls = 0;
+    const HRESULT hr = RetryWhileTaskFileInUse([&] {
+        const HRESULT result = c.results[calls < c.results.size() ? calls : c.results.size() - 1];
+        ++calls;
+        return result;
+    });
+    EXPECT_EQ(c.expected, hr);
+    EXPECT_EQ(c.calls, calls);
+}
+
+const HRESULT kInUse = HRESULT_FROM_WIN32(ERROR_SHARING_VIOLATION);
+const HRESULT kInUseCode = static_cast<HRESULT>(ERROR_SHARING_VIOLATION);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaskFileInUse,
+    testing::Values(RetryCase{"FreeAtOnce", {S_OK}, S_OK, 1},
+                    RetryCase{"FreedAfterTwoTries", {kInUse, kInUseCode, S_OK}, S_OK, 3},
+                    RetryCase{"OtherFailure", {E_ACCESSDENIED}, E_ACCESSDENIED, 1},
+                    RetryCase{"AlreadyExists", {static_cast<HRESULT>(ERROR_ALREADY_EXISTS)},
+                              static_cast<HRESULT>(ERROR_ALREADY_EXISTS), 1},
+                    RetryCase{"InUseThenOtherFailure", {kInUse, E_ACCESSDENIED}, E_ACCESSDENIED, 2},
+                    RetryCase{"NeverFreed", {kInUse}, kInUse, 41}),
+    [](const testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
