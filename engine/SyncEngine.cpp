@@ -76,6 +76,16 @@ COleDateTime LocalTimeOf(const FILETIME& ft, const TIME_ZONE_INFORMATION* zone)
     return invalid;
 }
 
+// A date value as days since 30 December 1899 on a straight line: before that day the value's
+// fraction counts forward from its whole day, so -1.25 is 6 am of the 29th, -0.75 days.
+double LinearDays(DATE value)
+{
+    if (value >= 0)
+        return value;
+    const double whole = std::trunc(value);
+    return whole - (value - whole);
+}
+
 bool IsFat(int kind) { return kind == fsFAT32 || kind == fsFAT16 || kind == fsFAT12; }
 
 // Where an action happens and what it moves. side 0 is the left.
@@ -456,7 +466,9 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
 
 void CSyncEngine::SetFileState(CCompareRow& row) const
 {
-    const double days = static_cast<DATE>(row.m_left.m_dtLastWrite) - static_cast<DATE>(row.m_right.m_dtLastWrite);
+    // A time that could not be converted holds 0.0 and counts as that.
+    const double days = LinearDays(static_cast<DATE>(row.m_left.m_dtLastWrite)) -
+                        LinearDays(static_cast<DATE>(row.m_right.m_dtLastWrite));
     const double halfSecond = 5.787037037037037e-06;
     const double seconds = std::trunc((days >= 0 ? days + halfSecond : days - halfSecond) * 86400.0);
     // Times some 68 years apart do not fit in 32 bits: they are held at the range's end, which

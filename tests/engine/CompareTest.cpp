@@ -155,6 +155,29 @@ INSTANTIATE_TEST_SUITE_P(
                     TimeCase{"YearsApart", false, 0, 20LL * 365 * 24 * kHour, 1, 1, csRightNewer}),
     [](const testing::TestParamInfo<TimeCase>& info) { return std::string(info.param.name); });
 
+// Before 1900 a date value's fraction runs the other way round from its whole day; the later
+// time is still the newer one.
+TEST(TimeRule, TimesBefore1900CompareByTheCalendar)
+{
+    struct Case {
+        int leftSecond, rightSecond, state;
+    };
+    for (const Case c : {Case{5, 0, csLeftNewer}, Case{0, 5, csRightNewer}, Case{7, 7, csSame}}) {
+        CSyncEngine engine;
+        CFolderNode left, right;
+        auto add = [](CFolderNode& root, int second) {
+            auto node = std::make_unique<CFileNode>();
+            node->m_ftLastWrite = At(1890, 6, 1, 12, 0, second);
+            root.m_mapFiles.emplace(L"old.txt", std::move(node));
+        };
+        add(left, c.leftSecond);
+        add(right, c.rightSecond);
+        engine.Compare(&left, &right);
+        ASSERT_EQ(engine.m_arrRows.size(), 1u);
+        EXPECT_EQ(engine.m_arrRows[0]->m_nState, c.state) << c.leftSecond << " vs " << c.rightSecond;
+    }
+}
+
 TEST(CompareOrder, RelativePathOfAFolderIsBuiltFromTheStackOfNames)
 {
     const std::wstring a = L"a", b = L"b";
