@@ -89,7 +89,7 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, T& value, bool bSigned)
     if (bOk && (pEnd == nullptr || *pEnd != L'\0' || errno == ERANGE))
         bOk = false;
     if (bOk && (n < static_cast<long long>(std::numeric_limits<T>::min()) ||
-                static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+                (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<T>::max()))))
         bOk = false;
     if (!bOk) {
         AfxMessageBox(bSigned ? L"Please enter an integer." : L"Please enter a positive integer.",

@@ -12,4 +12,6 @@
 #include "classlib/AfxGdi.h"
 #include "classlib/AfxModalHook.h"
 #include "classlib/AfxMsgMap.h"
+#include "classlib/AfxPropSheet.h"
+#include "classlib/AfxSplitter.h"
 #include "classlib/AfxWnd.h"

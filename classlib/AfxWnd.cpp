@@ -4,6 +4,7 @@
 
 #include "classlib/AfxControls.h"
 #include "classlib/AfxFrame.h"
+#include "classlib/AfxMessageBox.h"
 #include "classlib/AfxModalHook.h"
 #include "classlib/AfxThread.h"
 
@@ -878,7 +879,7 @@ int CWnd::RunModalLoop(DWORD)
     LONG lIdleCount = 0;
     MSG msg{};
     HWND hWndSelf = m_hWnd;
-    while (m_bContinueModal) {
+    while (ContinueModal()) {
         while (bIdle && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
             if (bShowIdle) {
                 ShowWindow(SW_SHOWNORMAL);
@@ -888,7 +889,7 @@ int CWnd::RunModalLoop(DWORD)
             if (!bHookCalled) {
                 bHookCalled = TRUE;
                 AfxCallModalHook(this);
-                if (!m_bContinueModal || !::IsWindow(hWndSelf))
+                if (!::IsWindow(hWndSelf) || !ContinueModal())
                     break;
             }
             // Dialogs and sheets update their command items at idle.
@@ -897,7 +898,7 @@ int CWnd::RunModalLoop(DWORD)
             if (lIdleCount > 1)
                 bIdle = FALSE;
         }
-        if (!m_bContinueModal || !::IsWindow(hWndSelf))
+        if (!::IsWindow(hWndSelf) || !ContinueModal())
             break;
         do {
             if (!AfxPumpMessage(msg)) {
@@ -905,7 +906,7 @@ int CWnd::RunModalLoop(DWORD)
                 m_bContinueModal = FALSE;
                 return -1;
             }
-            if (!m_bContinueModal || !::IsWindow(hWndSelf))
+            if (!::IsWindow(hWndSelf) || !ContinueModal())
                 break;
             if (msg.message != WM_PAINT && msg.message != 0x0118 && msg.message != WM_MOUSEMOVE &&
                 msg.message != WM_NCMOUSEMOVE) {
@@ -917,3 +918,13 @@ int CWnd::RunModalLoop(DWORD)
     m_bContinueModal = FALSE;
     return m_nModalResult;
 }
+
+// Message boxes are owned like modal dialogs: by the main window's active popup.
+namespace
+{
+HWND MessageBoxOwner()
+{
+    return CWnd::GetSafeOwner_(nullptr);
+}
+const bool g_bOwnerProviderSet = (AfxSetMessageBoxOwnerProvider(&MessageBoxOwner), true);
+}  // namespace
