@@ -516,3 +516,28 @@ TEST_F(EngineFixture, RunWithoutAViewPostsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineFixture, DeletionToTheRecycleBinThatFailsIsLoggedAsAFailure)
+{
+    testsupport::TrashFilesFolder();
+    MakeRight({File(L"busy.txt", 3, kOld)});
+    m_job.m_nMethod = smLeftToRightMirror;
+    m_job.m_bRecycleBin = true;
+    ASSERT_TRUE(RunCompare());
+    HANDLE busy = CreateFileW((m_right + L"\\busy.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(busy, INVALID_HANDLE_VALUE);
+    RunSynchronize();
+    CloseHandle(busy);
+    EXPECT_EQ(m_engine->m_nFailedFileOps, 1);
+    EXPECT_TRUE(testsupport::PathExists(m_right + L"\\busy.txt"));
+    const CCompareRow& row = *m_engine->m_arrRows[0];
+    ASSERT_NE(row.m_right.m_pLog, nullptr);
+    EXPECT_TRUE(row.m_right.m_pLog->m_bFailed);
+    EXPECT_EQ(row.m_right.m_pLog->m_nKind, LOG_RIGHT_FILE_DELETED);
+    EXPECT_EQ(m_engine->m_job.m_nStatus, lrsSynchronizedUnattendedWithFailures);
+}
+
+}  // namespace
