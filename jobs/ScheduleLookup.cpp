@@ -76,7 +76,7 @@ CErrorInfo CSettings::LoadScheduleInfo(const CString& jobName, const CString& mo
             ComPtr<ITask> task;
             const HRESULT activated = ActivateTask(scheduler.Get(), name, task);
             if (FAILED(activated)) {
-                return activated;
+                return IsVanishedTask(activated) ? S_OK : activated;
             }
             CString parameters;
             CString application;

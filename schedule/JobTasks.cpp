@@ -32,7 +32,7 @@ public:
             ComPtr<ITask> task;
             HRESULT hr = ActivateTask(m_scheduler.Get(), name, task);
             if (FAILED(hr)) {
-                return hr;
+                return IsVanishedTask(hr) ? S_OK : hr;
             }
             CString parameters;
             CString application;

@@ -28,14 +28,20 @@ HRESULT CreateTaskScheduler(ComPtr<ITaskScheduler>& scheduler)
 
 HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& task)
 {
-    HRESULT hr = scheduler->Activate(name, IID_ITask, task.PutUnknown());
+    HRESULT hr = RetryWhileTaskFileInUse([&] { return scheduler->Activate(name, IID_ITask, task.PutUnknown()); });
     if (FAILED(hr) && EndsWithTaskExtension(name)) {
-        const HRESULT second = scheduler->Activate(WithoutTaskExtension(name), IID_ITask, task.PutUnknown());
-        if (SUCCEEDED(second)) {
-            hr = second;
-        }
+        const CString plain = WithoutTaskExtension(name);
+        const HRESULT second =
+            RetryWhileTaskFileInUse([&] { return scheduler->Activate(plain, IID_ITask, task.PutUnknown()); });
+        // Where the extension was refused, the answer for the plain name is the one that counts.
+        hr = second;
     }
     return hr;
+}
+
+bool IsVanishedTask(HRESULT activation)
+{
+    return activation == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || activation == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
 }
 
 HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call)
@@ -57,9 +63,8 @@ HRESULT DeleteTaskByName(ITaskScheduler* scheduler, LPCWSTR name)
     if (FAILED(hr) && EndsWithTaskExtension(name)) {
         const CString plain = WithoutTaskExtension(name);
         const HRESULT second = RetryWhileTaskFileInUse([&] { return scheduler->Delete(plain); });
-        if (SUCCEEDED(second)) {
-            hr = second;
-        }
+        // Where the extension was refused, the answer for the plain name is the one that counts.
+        hr = second;
     }
     return hr;
 }

@@ -17,6 +17,9 @@ HRESULT CreateTaskScheduler(ComPtr<ITaskScheduler>& scheduler);
 // files, which some Task Schedulers refuse to activate: a failed name ending in ".job" is
 // tried once more without it.
 HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& task);
+// Whether an activation failed because the task is no longer there: another program deleted
+// it after the enumeration named it. A walk over the tasks passes such a name over.
+bool IsVanishedTask(HRESULT activation);
 // ITaskScheduler::Delete with the same second try as ActivateTask.
 HRESULT DeleteTaskByName(ITaskScheduler* scheduler, LPCWSTR name);
 

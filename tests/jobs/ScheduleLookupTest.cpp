@@ -169,10 +169,11 @@ TEST_F(ScheduleLookup, SevenTasksAreStoredBatchByBatchFromTheLast)
     // Other test programs add and remove tasks meanwhile; the two enumerations must agree.
     std::vector<std::wstring> expected;
     std::vector<std::wstring> stored;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
         const std::vector<std::wstring> all = EnumeratedTaskNames();
         stored = TaskNames(Lookup(job));
         if (all != EnumeratedTaskNames()) {
+            Sleep(10);
             continue;
         }
         expected.clear();
