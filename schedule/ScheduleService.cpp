@@ -45,7 +45,12 @@ DWORD StartServiceAndWait(const SCHEDULE_SERVICE_CALLS& calls)
             break;
         }
     }
-    return status.dwCurrentState == SERVICE_RUNNING ? 0 : GetLastError();
+    if (status.dwCurrentState == SERVICE_RUNNING) {
+        return 0;
+    }
+    // A service that gave up starting without a system error must not read as running.
+    const DWORD error = GetLastError();
+    return error != 0 ? error : ERROR_SERVICE_REQUEST_TIMEOUT;
 }
 
 DWORD EnsureScheduleServiceRunning()

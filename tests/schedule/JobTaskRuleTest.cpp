@@ -258,7 +258,7 @@ TEST(ScheduleServiceStart, AWaitHintOfZeroGivesUpAfterTheFirstLookWithoutProgres
     ScriptedService service;
     service.statuses = {Status(SERVICE_STOPPED), Status(SERVICE_START_PENDING, 0, 0)};
     SetLastError(0);
-    StartServiceAndWait(service.Calls());
+    EXPECT_NE(0u, StartServiceAndWait(service.Calls()));
     EXPECT_EQ((std::vector<DWORD>{1000}), service.sleeps);
 }
 
@@ -266,7 +266,8 @@ TEST(ScheduleServiceStart, GivesUpWhenTheCheckpointStandsLongerThanTheHint)
 {
     ScriptedService service;
     service.statuses = {Status(SERVICE_STOPPED), Status(SERVICE_START_PENDING, 4, 5000)};
-    StartServiceAndWait(service.Calls());
+    SetLastError(0);
+    EXPECT_NE(0u, StartServiceAndWait(service.Calls()));
     // 1000 ms polls; the sixth one is past the 5000 ms hint.
     EXPECT_EQ(6u, service.sleeps.size());
 }
