@@ -7,4 +7,6 @@ void CFolderNode::Clear()
         it->second->Clear();
         it = m_mapFolders.erase(it);
     }
+    // The roots live across compares; the next scan says afresh whether they could be listed.
+    m_bListFailed = false;
 }

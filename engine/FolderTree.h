@@ -34,9 +34,12 @@ public:
     CFolderNode& operator=(const CFolderNode&) = delete;
     virtual ~CFolderNode() = default;
 
-    // Deletes every file, then every sub-folder after emptying it; the node itself stays.
+    // Deletes every file, then every sub-folder after emptying it; the node itself stays,
+    // empty and counted as listed.
     void Clear();
 
     FolderMap m_mapFolders;  // the kept sub-folders
     FileMap m_mapFiles;      // the kept files
+    // The folder could not be listed: its maps say nothing of what it holds.
+    bool m_bListFailed = false;
 };

@@ -118,6 +118,8 @@ const ActionInfo* InfoOf(int action)
 
 // The job's root with the extended-length prefix and no trailing "\", so that a relative path
 // ("\a.txt") joins it with one separator.
+bool ListFailed(const CFolderNode* node) { return node && node->m_bListFailed; }
+
 std::wstring RootForJoin(const CString& root)
 {
     std::wstring r = AddLongPathPrefix(root).str();
@@ -313,6 +315,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
     if (!FindFirstEntry(pattern, handle, entry, found, error)) {
         ++m_nSkippedFolders;
         AddSkippedFolder(error, pattern);
+        node->m_bListFailed = true;
         return;
     }
     if (!found)
@@ -379,9 +382,11 @@ void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
 {
     ReadTimeZone();
     m_arrFolderStack.clear();
+    m_nUnlistedDepth = ListFailed(left) || ListFailed(right) ? 1 : 0;
     CompareFiles(left ? &left->m_mapFiles : nullptr, right ? &right->m_mapFiles : nullptr, L"\\");
     CompareFolders(left, right);
     m_arrFolderStack.clear();
+    m_nUnlistedDepth = 0;
 }
 
 std::wstring CSyncEngine::BuildRelativePath(const std::vector<const std::wstring*>& stack, const std::wstring& start)
@@ -447,6 +452,8 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
         DecideAction(row.get());
         AddRow(std::move(row));
 
+        const bool unlisted = ListFailed(leftNode) || ListFailed(rightNode);
+        m_nUnlistedDepth += unlisted ? 1 : 0;
         const std::wstring prefix = path + L'\\';
         const bool anyFiles = (leftNode && !leftNode->m_mapFiles.empty()) || (rightNode && !rightNode->m_mapFiles.empty());
         const bool anyFolders =
@@ -456,6 +463,7 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
                          prefix);
         if (order == 0 || anyFolders)
             CompareFolders(leftNode, rightNode);
+        m_nUnlistedDepth -= unlisted ? 1 : 0;
         m_arrFolderStack.pop_back();
         if (order <= 0)
             ++l;
@@ -551,7 +559,7 @@ void CSyncEngine::DecideAction(CCompareRow* row) const
     const int state = row->m_nState;
     const int method = m_job.m_nMethod;
     row->m_nAction = saNone;
-    if (method < 0 || method > 8)
+    if (method < 0 || method > 8 || m_nUnlistedDepth > 0)
         return;
     if (row->m_bFolder) {
         if (state >= 0 && state <= 4)

@@ -159,6 +159,10 @@ private:
 
     // The names of the folders from the root down to the one being merged.
     std::vector<const std::wstring*> m_arrFolderStack;
+    // How many folders being merged could not be listed on one side. Below such a folder
+    // the other side's items plan nothing: that side's contents are unknown, and taking them
+    // for missing would delete or remove what a mirror keeps, or overwrite blindly.
+    int m_nUnlistedDepth = 0;
     // The current time zone, for the local times of the rows.
     TIME_ZONE_INFORMATION m_zone{};
     bool m_bZoneKnown = false;
