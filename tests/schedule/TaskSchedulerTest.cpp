@@ -208,6 +208,18 @@ TEST_F(TaskScheduler, EditingAMissingTaskFails)
     EXPECT_FALSE(EditScheduledTask(Unique(L"never made").c_str()));
 }
 
+TEST_F(TaskScheduler, EditingAnExistingTaskSucceedsWhateverTheSheetDoes)
+{
+    // Only where the system has no task sheet: a real sheet would wait for a person.
+    if (!IsRunningOnWine()) {
+        GTEST_SKIP() << "the system's task sheet would open";
+    }
+    const std::wstring name = Unique(L"edit");
+    ASSERT_EQ(S_OK, MakeJobTask(name, L"X"));
+    EXPECT_TRUE(EditScheduledTask(name.c_str()));
+    EXPECT_TRUE(EditScheduledTask((name + L".job").c_str()));
+}
+
 TEST_F(TaskScheduler, EnumeratedNamesCanBeActivated)
 {
     const std::wstring name = Unique(L"activate");
