@@ -103,21 +103,30 @@ BOOL CVastrelApp::InitInstance()
 
 BOOL CVastrelApp::StartInteractive()
 {
-    // Recognised before the data folder is made by anything else.
-    const bool firstStart = GetFileAttributesW(GetDataFolder().c_str()) == INVALID_FILE_ATTRIBUTES;
-
-    m_hInstanceMutex = CreateMutexW(nullptr, FALSE, MakeObjectName(kInstanceMutexGuid));
-    if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        // The running instance shows and raises its window; this one gives way.
-        BroadcastToApplications(m_uActivateMsg, 0);
-        if (m_hInstanceMutex)
-            CloseHandle(m_hInstanceMutex);
-        m_hInstanceMutex = nullptr;
+    if (GiveWayToRunningInstance())
         return FALSE;
-    }
+    OfferImportAtStart();
+    return TRUE;
+}
+
+bool CVastrelApp::GiveWayToRunningInstance()
+{
+    m_hInstanceMutex = CreateMutexW(nullptr, FALSE, MakeObjectName(kInstanceMutexGuid));
+    if (GetLastError() != ERROR_ALREADY_EXISTS)
+        return false;
+    // The running instance shows and raises its window; this one ends.
+    BroadcastToApplications(m_uActivateMsg, 0);
+    if (m_hInstanceMutex)
+        CloseHandle(m_hInstanceMutex);
+    m_hInstanceMutex = nullptr;
+    return true;
+}
+
+void CVastrelApp::OfferImportAtStart()
+{
+    const bool firstStart = GetFileAttributesW(GetDataFolder().c_str()) == INVALID_FILE_ATTRIBUTES;
     if (m_cmdInfo.m_bImport || firstStart)
         OfferImportOldJobs();
-    return TRUE;
 }
 
 int CVastrelApp::ExitInstance()

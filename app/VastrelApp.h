@@ -55,6 +55,11 @@ protected:
     // The interactive start: gives way to a running interactive instance (FALSE), else makes
     // the offer to import the previous version's jobs.
     BOOL StartInteractive();
+    // True when another interactive instance runs: it has been asked to come to the front.
+    bool GiveWayToRunningInstance();
+    // Asks whether to import the previous version's jobs when there are any and the import
+    // switch was given or the user has never used the program (no data folder yet).
+    void OfferImportAtStart();
 
 private:
     bool m_bOleInitialized = false;
