@@ -306,3 +306,71 @@ TEST_F(WorkerThreads, StoppedSynchronisationEndsStoppedWithItsLogAndNotice)
 }
 
 }  // namespace
+
+namespace {
+
+// ---- the unattended run in process
+
+CSharedMailbox& TestMailbox()
+{
+    static CSharedMailbox box;
+    if (!box.m_pMappedView)
+        box.Create(apptest::TestMappingName(), apptest::TestMutexName(), sizeof(JOB_NOTIFY));
+    return box;
+}
+
+struct UnattendedCase {
+    const char* name;
+    bool knownJob;
+    bool leftRootMissing;
+    bool succeeds;
+    LONG finalState;
+    int status;           // in the job file afterwards; -1 for no job file
+    bool noticePosted;
+};
+
+class UnattendedRunInProcess : public WorkerThreads, public testing::WithParamInterface<UnattendedCase> {};
+
+TEST_P(UnattendedRunInProcess, ComparesSynchronisesOrKeepsTheFailedRun)
+{
+    const UnattendedCase& c = GetParam();
+    if (c.leftRootMissing) {
+        m_job.m_strLeftFolder = m_folder + L"\\Gone";
+        ASSERT_TRUE(m_job.Save().Succeeded());
+    }
+    JOB_NOTIFY empty(L'X', L"", L"");
+    TestMailbox().Write(&empty);
+    g_bRunAllowed = 0;  // the run itself allows the run
+    apptest::BoxRecorder boxes;
+
+    CErrorInfo result = theApp.RunJobFromCommandLine(c.knownJob ? L"Worker job" : L"No such worker job");
+
+    EXPECT_EQ(result.Succeeded(), c.succeeds);
+    EXPECT_EQ(theApp.m_nAppState.load(), c.finalState);
+    EXPECT_EQ(StatusInJobFile(), c.status);
+    const bool logged = testsupport::PathExists(GetDataFolder() + L"\\Worker job\\Logs\\20260514103015.htm");
+    EXPECT_EQ(logged, c.status > 0) << "a run that was compared leaves its log";
+    if (c.leftRootMissing) {
+        CSettings stored;
+        ASSERT_TRUE(stored.Load(g_jobFile).Succeeded());
+        EXPECT_EQ(stored.m_dtLastRun, COleDateTime(2026, 5, 14, 10, 30, 15));
+        EXPECT_EQ(stored.m_strLeftFolder, CString(m_folder + L"\\Gone")) << "the job is saved as it was loaded";
+    }
+    JOB_NOTIFY notice(L'X', L"", L"");
+    TestMailbox().Read(&notice);
+    EXPECT_EQ(notice.nCode, c.noticePosted ? L'U' : L'X');
+    if (c.noticePosted) {
+        EXPECT_EQ(std::wstring(notice.szName), L"Worker job");
+        EXPECT_EQ(std::wstring(notice.szName2), L"");
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << "the unattended run shows nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, UnattendedRunInProcess,
+    testing::Values(UnattendedCase{"Synchronised", true, false, true, asSynchronized, lrsSynchronizedUnattended, true},
+                    UnattendedCase{"LeftRootMissing", true, true, true, asCompareFailed, lrsRootFolderFailed, true},
+                    UnattendedCase{"UnknownJob", false, false, false, asCompareStarting, lrsNeverRun, false}),
+    [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
+
+}  // namespace
