@@ -10,31 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApp.h"
 #include "common/PathHelpers.h"
-#include "common/VastrelAppBase.h"
 #include "jobs/Settings.h"
 
 namespace {
 
 // The resource library beside the program, as the program's start-up loads it.
-class CDemoApp : public CVastrelAppBase {
-public:
-    CDemoApp()
-    {
-        wchar_t path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::wstring dll(path);
-        dll.erase(dll.find_last_of(L'\\') + 1);
-        m_hResDll = LoadLibraryExW((dll + L"resEn.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    }
-    ~CDemoApp() override
-    {
-        if (m_hResDll)
-            FreeLibrary(m_hResDll);
-        m_hResDll = nullptr;
-    }
-};
-CDemoApp theApp;
+CBenchApp theApp;
 
 // A small fixed generator, so every demo starts from the same trees.
 struct Random {
