@@ -68,6 +68,22 @@ CString RenameJobInParameters(const CString& parameters, const CString& oldName,
     return renamed;
 }
 
+CString RenameJobInTaskFileName(const CString& fileName, const CString& oldName, const CString& newName)
+{
+    // A job named "job" or "b" would otherwise rename the extension too, and a file without
+    // ".job" is no longer a task the Task Scheduler lists: the job's tasks would be lost.
+    static const wchar_t kExtension[] = L".job";
+    const int extLength = static_cast<int>(wcslen(kExtension));
+    const bool hasExtension =
+        fileName.GetLength() > extLength && _wcsicmp(fileName.Right(extLength), kExtension) == 0;
+    CString renamed = hasExtension ? fileName.Left(fileName.GetLength() - extLength) : fileName;
+    renamed.Replace(oldName, newName);
+    if (hasExtension) {
+        renamed += fileName.Right(extLength);
+    }
+    return renamed;
+}
+
 CString GetTasksFolder()
 {
     wchar_t folder[MAX_PATH + 8] = {};
@@ -103,8 +119,7 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
                 return result;
             }
         }
-        CString newFileName = name;
-        newFileName.Replace(oldName, newName);
+        const CString newFileName = RenameJobInTaskFileName(name, oldName, newName);
         // A task whose name does not carry the job's name keeps its file.
         if (newFileName.Compare(name) == 0) {
             return S_OK;

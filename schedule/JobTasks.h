@@ -16,5 +16,8 @@ HRESULT DeleteJobTasks(CString jobName, CString modulePath);
 // The parameters with the job name between the quotes of the first "oldName" (letters
 // compared without regard to case) replaced by newName; unchanged when there is none.
 CString RenameJobInParameters(const CString& parameters, const CString& oldName, const CString& newName);
+// The task's file name with every occurrence of oldName (case-sensitive) replaced by newName;
+// the ".job" extension is left as it is.
+CString RenameJobInTaskFileName(const CString& fileName, const CString& oldName, const CString& newName);
 // The folder of the task files: the Windows directory, "Tasks" and a backslash.
 CString GetTasksFolder();

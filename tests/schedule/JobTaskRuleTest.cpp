@@ -75,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                     RenameCase{"NotNamed", L"-j Backup", L"Backup", L"Data", L"-j Backup"}),
     [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
+// The task file keeps its extension: a job named like a piece of ".job" must not turn the
+// file into one the Task Scheduler no longer lists.
+class TaskFileRename : public testing::TestWithParam<RenameCase> {};
+
+TEST_P(TaskFileRename, ChangesTheJobNameAndKeepsTheExtension)
+{
+    const RenameCase& c = GetParam();
+    EXPECT_STREQ(c.expected, RenameJobInTaskFileName(c.parameters, c.oldName, c.newName));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TaskFileRename,
+    testing::Values(RenameCase{"PlainName", L"Q 2 - Backup.job", L"Backup", L"Data", L"Q 2 - Data.job"},
+                    RenameCase{"NumberedName", L"Q 2 - Backup (2).job", L"Backup", L"Data", L"Q 2 - Data (2).job"},
+                    RenameCase{"JobNamedJob", L"Q 2 - job.job", L"job", L"Data", L"Q 2 - Data.job"},
+                    RenameCase{"JobNamedAPieceOfTheExtension", L"Q 2 - b.job", L"b", L"c", L"Q 2 - c.job"},
+                    RenameCase{"ExtensionInCapitals", L"Q 2 - J.JOB", L"J", L"K", L"Q 2 - K.JOB"},
+                    RenameCase{"NameWithoutExtension", L"Q 2 - b", L"b", L"c", L"Q 2 - c"},
+                    RenameCase{"OtherCaseIsNotTheJob", L"Q 2 - backup.job", L"Backup", L"Data", L"Q 2 - backup.job"},
+                    RenameCase{"NamedByHand", L"mine.job", L"Backup", L"Data", L"mine.job"}),
+    [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
+
 // An enumeration of fixed names; Next fails after 'failAfter' batches when set.
 class FakeEnum : public IEnumWorkItems {
 public:
