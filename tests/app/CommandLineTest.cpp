@@ -2,6 +2,7 @@
 // action at exit and the import offer, with and without dashes or slashes.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,14 @@
 #include "classlib/AfxApp.h"
 
 namespace {
+
+// Cases print as their names in failure messages.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
 
 struct CommandLineCase {
     const char* name;

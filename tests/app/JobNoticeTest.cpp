@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -13,6 +14,14 @@
 #include "tests/app/AppTestSupport.h"
 
 namespace {
+
+// Cases print as their names in failure messages.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
 
 std::wstring Text(const wchar_t* s) { return std::wstring(s); }
 

@@ -3,6 +3,7 @@
 // shut down, suspended or logged off.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "tests/app/AppTestSupport.h"
 
 namespace {
+
+// Cases print as their names in failure messages.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
 
 struct SystemCall {
     std::string function;  // "ExitWindowsEx" or "SetSystemPowerState"

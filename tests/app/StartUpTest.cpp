@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/VastrelApp.h"
@@ -13,6 +14,14 @@
 #include "tests/support/TestFolders.h"
 
 namespace {
+
+// Cases print as their names in failure messages.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
 
 const wchar_t kQuestion[] = L"There are old sync jobs created using Quoril 1.2, do you want to import it to this version?";
 
