@@ -383,3 +383,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
 
 }  // namespace
+
+namespace {
+
+struct UnwritableLogCase {
+    const char* name;
+    bool withWindow;
+};
+
+class UnwritableLog : public WorkerThreads, public testing::WithParamInterface<UnwritableLogCase> {};
+
+TEST_P(UnwritableLog, IsShownOnlyWithAWindowAndTheRunEndsAllTheSame)
+{
+    const bool withWindow = GetParam().withWindow;
+    // A file where the job's "Logs" folder belongs: the log cannot be written.
+    testsupport::WriteFile(GetDataFolder() + L"\\Worker job\\Logs", 1, UtcFileTime(2021, 1, 1));
+    HWND view = withWindow ? CreateViewWindow() : nullptr;
+    RunWorker(CompareThreadProc, m_job, view);
+    g_viewMessages.clear();
+    theApp.m_nAppState = asSyncStarting;
+    JOB_NOTIFY empty(L'X', L"", L"");
+    TestMailbox().Write(&empty);
+    apptest::BoxRecorder boxes;
+    RunWorker(SyncThreadProc, m_job, view);
+
+    std::vector<apptest::ShownBox> shown = boxes.Boxes();
+    if (withWindow) {
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_FALSE(shown[0].text.IsEmpty());
+        EXPECT_EQ(shown[0].type, static_cast<UINT>(MB_OK));
+        ASSERT_FALSE(g_viewMessages.empty());
+        EXPECT_EQ(g_viewMessages.back().message, static_cast<UINT>(UM_SYNC_FINISHED));
+        DestroyWindow(view);
+    } else {
+        EXPECT_TRUE(shown.empty());
+    }
+    JOB_NOTIFY notice(L'X', L"", L"");
+    TestMailbox().Read(&notice);
+    EXPECT_EQ(notice.nCode, L'U') << "the notice goes out all the same";
+    EXPECT_EQ(theApp.m_nAppState.load(), asSynchronized);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, UnwritableLog,
+                         testing::Values(UnwritableLogCase{"WithWindow", true}, UnwritableLogCase{"WithoutWindow", false}),
+                         [](const testing::TestParamInfo<UnwritableLogCase>& info) { return info.param.name; });
+
+}  // namespace
