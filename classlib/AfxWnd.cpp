@@ -6,6 +6,7 @@
 #include "classlib/AfxFrame.h"
 #include "classlib/AfxMessageBox.h"
 #include "classlib/AfxModalHook.h"
+#include "classlib/AfxApp.h"
 #include "classlib/AfxThread.h"
 
 // --- the handle map ------------------------------------------------------------------------------
@@ -830,7 +831,10 @@ void CWnd::OnNcDestroy()
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     m_pfnSuper = nullptr;
     // The main window's end is the end of its thread's message loop.
-    if (CWinThread* pThread = AfxGetThread(); pThread != nullptr && pThread->m_pMainWnd == this) {
+    CWinThread* pThread = AfxGetThread();
+    if (pThread == nullptr)
+        pThread = AfxGetApp();
+    if (pThread != nullptr && pThread->m_pMainWnd == this) {
         pThread->m_pMainWnd = nullptr;
         ::PostQuitMessage(0);
     }
