@@ -73,6 +73,16 @@ CString Formatted(const wchar_t* format, const CString& a, const CString& b)
     return text;
 }
 
+// A root and a relative path ("\a.txt") with one separator between them, as the operations
+// joined them: a root stored with a trailing backslash would otherwise show it doubled.
+CString JoinedPath(const CString& root, const CString& relative)
+{
+    int length = root.GetLength();
+    while (length > 0 && root[length - 1] == L'\\')
+        --length;
+    return root.Left(length) + relative;
+}
+
 // The counter of successful operations of a kind, which the section's title shows.
 int KindCounter(const CSyncEngine& e, int kind)
 {
@@ -152,11 +162,11 @@ CErrorInfo CSyncEngine::WriteActionSection(CHtmlReportFile& file, int kind)
             if (section->templateId == IDR_HTML_FILE_SECTION) {
                 const CString& sourceRoot = section->leftSide ? right : left;
                 const CString& targetRoot = section->leftSide ? left : right;
-                text.AppendFormat(kFileRowFormats[parity], time, sourceRoot + relative, targetRoot + relative,
-                                  outcome);
+                text.AppendFormat(kFileRowFormats[parity], time, JoinedPath(sourceRoot, relative),
+                                  JoinedPath(targetRoot, relative), outcome);
             } else {
                 const CString& root = section->leftSide ? left : right;
-                text.AppendFormat(kPathRowFormats[parity], time, root + relative, outcome);
+                text.AppendFormat(kPathRowFormats[parity], time, JoinedPath(root, relative), outcome);
             }
         }
     }

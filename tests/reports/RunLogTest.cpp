@@ -420,6 +420,26 @@ TEST_F(RunLogTest, ErrorsOnlyListsTheFailedOperationsUnderTheCountOfTheSuccessfu
                              {{L(L"\\d.txt"), R(L"\\d.txt")}, ERROR_FILE_EXISTS}});
 }
 
+// A root stored with a trailing backslash (a drive's root, or a folder chosen that way): the
+// rows name each item with one separator between root and relative path, as the operations
+// reached it.
+TEST_F(RunLogTest, RootsWithATrailingBackslashNameTheItemsWithOneSeparator)
+{
+    MakeTree(m_left, {File(L"new.txt", 1, kOld), Folder(L"Sub"), File(L"shared.txt", 5, kNew)});
+    MakeTree(m_right, {File(L"shared.txt", 4, kOld), File(L"extra.txt", 2, kOld)});
+    m_job.m_strLeftFolder = (m_left + L"\\").c_str();
+    m_job.m_strRightFolder = (m_right + L"\\").c_str();
+    m_job.m_nMethod = smLeftToRightMirror;
+    Compare();
+    m_engine->Synchronize();
+    const std::vector<Section> sections = ReadSections(WriteLog());
+    ASSERT_EQ(sections.size(), std::size(kKinds));
+    ExpectRows(sections[1], {{{L(L"\\new.txt"), R(L"\\new.txt")}}});
+    ExpectRows(sections[5], {{{L(L"\\shared.txt"), R(L"\\shared.txt")}}});
+    ExpectRows(sections[7], {{{R(L"\\extra.txt")}}});
+    ExpectRows(sections[9], {{{R(L"\\Sub")}}});
+}
+
 struct QuietRunCase {
     const char* name;
     int logLevel;
