@@ -376,6 +376,14 @@ TEST_P(DeleteJob, RemovesTheWholeFolderAndTheJobsTasksOnly)
     const std::wstring goneTask = tasks.Create(gone);
     const std::wstring keptTask = tasks.Create(kept);
     const std::wstring trash = testsupport::TrashFilesFolder();
+    // The recycle bin names an item after its record in "info": a record left by an earlier
+    // run of a process with the same id (Wine gives the same few ids again) would make the
+    // deleted folder land under another name.
+    const auto forgetTrashed = [&] {
+        testsupport::RemoveTree(trash + L"\\" + gone);
+        DeleteFileW((trash + L"\\..\\info\\" + gone + L".trashinfo").c_str());
+    };
+    forgetTrashed();
 
     CErrorInfo result = DeleteJobFolder(job, toRecycleBin);
     EXPECT_EQ(result.m_nMessageId, 0) << result.m_szMessage;
@@ -386,7 +394,7 @@ TEST_P(DeleteJob, RemovesTheWholeFolderAndTheJobsTasksOnly)
     EXPECT_FALSE(tasks.Parameters(goneTask).has_value()) << "the job's task goes with it";
     EXPECT_TRUE(tasks.Parameters(keptTask).has_value()) << "another job's task stays";
     EXPECT_TRUE(m_boxes.empty());
-    testsupport::RemoveTree(trash + L"\\" + gone);
+    forgetTrashed();
 }
 
 INSTANTIATE_TEST_SUITE_P(ToRecycleBinOrForGood, DeleteJob, testing::Bool());
