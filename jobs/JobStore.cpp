@@ -44,21 +44,6 @@ private:
     HANDLE m_hFind;
 };
 
-// A name that stands for exactly one folder right below the data folder: a usable job name
-// without a wildcard or other character that the file system does not keep in a name, and not
-// ending in a blank or dot (which the file system drops, so that "Job." would be the folder of
-// the job "Job").
-bool IsPlainFolderName(const CString& name)
-{
-    if (!CSettings::IsUsableJobName(name))
-        return false;
-    for (int i = 0; i < name.GetLength(); ++i)
-        if (name[i] < 32 || wcschr(L"*?\"<>|", name[i]) != nullptr)
-            return false;
-    wchar_t last = name[name.GetLength() - 1];
-    return last != L' ' && last != L'.';
-}
-
 bool EqualIgnoringCase(const CString& a, const CString& b)
 {
     return CompareStringOrdinal(a, -1, b, -1, TRUE) == CSTR_EQUAL;
@@ -150,7 +135,7 @@ CErrorInfo DeleteJobFolder(const CSettings& job, bool toRecycleBin)
     CErrorInfo result(0, 0);
     // The folder is made from the job's name; anything but a plain name would hand the shell
     // the data folder itself or a folder outside it.
-    if (!IsPlainFolderName(job.m_strName)) {
+    if (!CSettings::IsPlainFolderName(job.m_strName)) {
         result.Set(IDS_ERR_DELETE_JOB_FOLDER, job.m_strName.str(), ERROR_INVALID_NAME);
         return result;
     }
@@ -174,7 +159,7 @@ CErrorInfo RenameJobFolder(const CString& newName, const CString& oldName)
     CErrorInfo result(0, 0);
     if (newName == oldName)
         return result;
-    if (!IsPlainFolderName(newName) || !IsPlainFolderName(oldName)) {
+    if (!CSettings::IsPlainFolderName(newName) || !CSettings::IsPlainFolderName(oldName)) {
         result.Set(IDS_ERR_RENAME_JOB_FOLDER, oldName.str(), ERROR_INVALID_NAME);
         return result;
     }

@@ -45,6 +45,17 @@ bool CSettings::IsUsableJobName(const CString& name)
     return name.FindOneOf(L"\\/:") < 0;
 }
 
+bool CSettings::IsPlainFolderName(const CString& name)
+{
+    if (!IsUsableJobName(name))
+        return false;
+    for (int i = 0; i < name.GetLength(); ++i)
+        if (name[i] < 32 || wcschr(L"*?\"<>|", name[i]) != nullptr)
+            return false;
+    wchar_t last = name[name.GetLength() - 1];
+    return last != L' ' && last != L'.';
+}
+
 void CSettings::StoreFields(CArchive& ar) const
 {
     ar << static_cast<int>(kFileFormat);
@@ -139,7 +150,14 @@ CErrorInfo CSettings::LoadOldFormat(const CString& path) { return ReadFile(path.
 CErrorInfo CSettings::Save()
 {
     std::wstring folder = GetDataFolder() + L"\\" + m_strName.str();
-    CErrorInfo result = CreateFolderPath(folder);
+    CErrorInfo result(0, 0);
+    // "Job." is the folder of the job "Job", and "..." or an empty name reach the data folder
+    // itself or the one above it: such a job would overwrite a file that is not its own.
+    if (!IsPlainFolderName(m_strName)) {
+        result.Set(IDS_ERR_CREATE_FOLDER, folder, ERROR_INVALID_NAME);
+        return result;
+    }
+    result = CreateFolderPath(folder);
     if (!result.Succeeded())
         return result;
     std::wstring path = folder + L"\\" + kFileName;

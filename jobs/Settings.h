@@ -54,6 +54,11 @@ public:
     // True for a name that can be the name of a job's folder: not empty, not "." or "..", and
     // without "\", "/" or ":".
     static bool IsUsableJobName(const CString& name);
+    // True for a usable job name that stands for exactly one folder right below the data
+    // folder: no wildcard or other character the file system does not keep in a name, and no
+    // blank or dot at its end (which the file system drops, so that "Job." would be the folder
+    // of the job "Job"). Only such a job's folder is written, deleted or renamed.
+    static bool IsPlainFolderName(const CString& name);
 
     // ---- texts of the job (jobs/JobTexts.cpp) and its run logs (jobs/LogFileEntry.cpp)
     // String id of the status text: the run log's form or the jobs list's form; an unknown

@@ -469,6 +469,49 @@ TEST_F(JobFile, SaveWhereTheJobFolderCannotBeMadeWritesNothing)
     DeleteFileW(m_folder.c_str());
 }
 
+// Names that load but that the file system would turn into another folder: the name
+// followed by a dot or blank is the folder of the job without them, and "..." reaches the
+// folder above the data folder.
+struct NameElsewhereCase {
+    const char* name;
+    const wchar_t* suffix;  // after the fixture's own job name
+    const wchar_t* whole;   // instead of it, when set
+};
+
+class SaveOfANameElsewhere : public JobFile, public testing::WithParamInterface<NameElsewhereCase> {};
+
+TEST_P(SaveOfANameElsewhere, WritesNothingAndLeavesTheOtherJobWhole)
+{
+    const NameElsewhereCase& c = GetParam();
+    CSettings own = Job();
+    own.m_strLeftFolder = L"C:\\own";
+    ASSERT_EQ(own.Save().m_nMessageId, 0);
+    const std::string before = ReadFileBytes(m_path);
+    const std::wstring above = GetDataFolder().substr(0, GetDataFolder().find_last_of(L'\\'));
+    const bool aboveHadFile = GetFileAttributesW((above + L"\\SyncJobSettings.snc").c_str()) != INVALID_FILE_ATTRIBUTES;
+
+    CSettings other;
+    other.m_strName = c.whole != nullptr ? c.whole : (m_name + c.suffix).c_str();
+    other.m_strLeftFolder = L"C:\\other";
+    CErrorInfo result = other.Save();
+
+    EXPECT_EQ(result.m_nMessageId, IDS_ERR_CREATE_FOLDER);
+    EXPECT_EQ(ReadFileBytes(m_path), before) << "the job of the plain name keeps its file";
+    EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+    if (!aboveHadFile) {
+        EXPECT_EQ(GetFileAttributesW((above + L"\\SyncJobSettings.snc").c_str()), INVALID_FILE_ATTRIBUTES);
+        DeleteFileW((above + L"\\SyncJobSettings.snc").c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveOfANameElsewhere,
+                         testing::Values(NameElsewhereCase{"TrailingDot", L".", nullptr},
+                                         NameElsewhereCase{"TrailingDots", L"..", nullptr},
+                                         NameElsewhereCase{"TrailingBlank", L" ", nullptr},
+                                         NameElsewhereCase{"ThreeDots", L"", L"..."},
+                                         NameElsewhereCase{"Empty", L"", L""}),
+                         [](const testing::TestParamInfo<NameElsewhereCase>& info) { return std::string(info.param.name); });
+
 TEST_F(JobFile, TwoSavesAtOnceNeverMixTheirBytes)
 {
     CSettings one = FullRecord(m_name);
