@@ -7,34 +7,12 @@
 #include <cwchar>
 #include <string>
 
+#include "bench/BenchApp.h"
 #include "common/PathHelpers.h"
-#include "common/VastrelAppBase.h"
 #include "jobs/Settings.h"
 
 namespace {
-
-// The application object: the resource library beside the program, as the program's start-up
-// loads it (the job's failures are texts of that library).
-class CMakeJobApp : public CVastrelAppBase {
-public:
-    CMakeJobApp()
-    {
-        wchar_t path[MAX_PATH] = {};
-        GetModuleFileNameW(nullptr, path, MAX_PATH);
-        std::wstring dll(path);
-        dll.erase(dll.find_last_of(L'\\') + 1);
-        m_hResDll = LoadLibraryExW((dll + L"resEn.dll").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    }
-    ~CMakeJobApp() override
-    {
-        if (m_hResDll)
-            FreeLibrary(m_hResDll);
-        m_hResDll = nullptr;
-    }
-};
-
-CMakeJobApp theApp;
-
+CBenchApp theApp;
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
