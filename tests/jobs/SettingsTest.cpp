@@ -22,27 +22,7 @@ namespace {
 
 void WriteBytes(const std::wstring& path, const std::string& bytes)
 {
-    HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    ASSERT_NE(h, INVALID_HANDLE_VALUE);
-    DWORD written = 0;
-    ASSERT_TRUE(::WriteFile(h, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
-    CloseHandle(h);
-}
-
-std::vector<std::wstring> FolderNames(const std::wstring& folder)
-{
-    std::vector<std::wstring> names;
-    WIN32_FIND_DATAW fd;
-    HANDLE h = FindFirstFileW((folder + L"\\*").c_str(), &fd);
-    if (h == INVALID_HANDLE_VALUE)
-        return names;
-    do {
-        std::wstring name = fd.cFileName;
-        if (name != L"." && name != L"..")
-            names.push_back(name);
-    } while (FindNextFileW(h, &fd));
-    FindClose(h);
-    return names;
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
 }
 
 // The record through a storing archive straight into a file.
@@ -416,7 +396,7 @@ TEST_F(JobFile, SaveCreatesTheMissingJobFolder)
     CSettings job = Job();
     EXPECT_EQ(job.Save().m_nMessageId, 0);
     EXPECT_TRUE(PathExists(m_path));
-    EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+    EXPECT_EQ(FolderEntryNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
 }
 
 TEST(JobRecord, SaveForANewUserCreatesTheDataFolderWithItsParents)
@@ -454,7 +434,7 @@ TEST_F(JobFile, SaveOfAFileHeldElsewhereFailsAndLeavesTheOldFileWhole)
     EXPECT_EQ(std::wstring(result.m_szMessage), Message(L"The job could not be saved to the file \"%s\".", m_path));
     EXPECT_EQ(ReadFileBytes(m_path), before);
     // The record written beside the job file is gone again.
-    EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+    EXPECT_EQ(FolderEntryNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
 }
 
 TEST_F(JobFile, SaveWhereTheJobFolderCannotBeMadeWritesNothing)
@@ -497,7 +477,7 @@ TEST_P(SaveOfANameElsewhere, WritesNothingAndLeavesTheOtherJobWhole)
 
     EXPECT_EQ(result.m_nMessageId, IDS_ERR_CREATE_FOLDER);
     EXPECT_EQ(ReadFileBytes(m_path), before) << "the job of the plain name keeps its file";
-    EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+    EXPECT_EQ(FolderEntryNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
     if (!aboveHadFile) {
         EXPECT_EQ(GetFileAttributesW((above + L"\\SyncJobSettings.snc").c_str()), INVALID_FILE_ATTRIBUTES);
         DeleteFileW((above + L"\\SyncJobSettings.snc").c_str());
@@ -542,7 +522,7 @@ TEST_F(JobFile, TwoSavesAtOnceNeverMixTheirBytes)
     std::string last = ReadFileBytes(m_path);
     EXPECT_TRUE(last == oneBytes || last == twoBytes);
     EXPECT_LT(failures[0] + failures[1], 50);
-    EXPECT_EQ(FolderNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
+    EXPECT_EQ(FolderEntryNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
 }
 
 class UnusableStoredName : public testing::TestWithParam<std::wstring> {};
