@@ -142,13 +142,10 @@ CSyncEngine::CSyncEngine()
 
 CSyncEngine::~CSyncEngine() { Reset(); }
 
-void CSyncEngine::Reset()
+// The counters of what a synchronisation did; the scan counters and the skipped folders are
+// the compare's.
+void CSyncEngine::ZeroOperationCounters()
 {
-    FreeRows();
-    m_nLeftFolders = 0;
-    m_nRightFolders = 0;
-    m_nLeftFiles = 0;
-    m_nRightFiles = 0;
     m_nCopiedToLeft = m_nCopiedToRight = 0;
     m_nDeletedLeftFiles = m_nDeletedRightFiles = 0;
     m_nOverwrittenRight = m_nOverwrittenLeft = 0;
@@ -156,8 +153,18 @@ void CSyncEngine::Reset()
     m_nCreatedFoldersLeft = m_nCreatedFoldersRight = 0;
     m_nRemovedFoldersLeft = m_nRemovedFoldersRight = 0;
     m_nFailedFolderOps = 0;
-    m_nSkippedFolders = 0;
     m_nFailedFileOps = 0;
+}
+
+void CSyncEngine::Reset()
+{
+    FreeRows();
+    m_nLeftFolders = 0;
+    m_nRightFolders = 0;
+    m_nLeftFiles = 0;
+    m_nRightFiles = 0;
+    ZeroOperationCounters();
+    m_nSkippedFolders = 0;
     m_arrSkipped.clear();
     m_errLeftRoot = CErrorInfo();
     m_errRightRoot = CErrorInfo();
@@ -669,14 +676,7 @@ void CSyncEngine::Synchronize()
     m_dtSyncStart = now;
     m_job.m_dtLastRun = now;
 
-    m_nCopiedToLeft = m_nCopiedToRight = 0;
-    m_nDeletedLeftFiles = m_nDeletedRightFiles = 0;
-    m_nOverwrittenRight = m_nOverwrittenLeft = 0;
-    m_nMovedToRight = m_nMovedToLeft = 0;
-    m_nCreatedFoldersLeft = m_nCreatedFoldersRight = 0;
-    m_nRemovedFoldersLeft = m_nRemovedFoldersRight = 0;
-    m_nFailedFolderOps = 0;
-    m_nFailedFileOps = 0;
+    ZeroOperationCounters();
 
     const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);

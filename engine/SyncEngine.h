@@ -148,6 +148,7 @@ public:
     CSettings m_job;
 
 private:
+    void ZeroOperationCounters();
     bool KeepFile(const WIN32_FIND_DATAW& entry, int64_t size) const;
     void CountKept(int side, bool folder);
     void SetSideFromNode(CCompareSide& side, const CScanItem& node, std::wstring path) const;
