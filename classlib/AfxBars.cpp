@@ -56,33 +56,45 @@ LRESULT CControlBar::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM)
 // --- toolbar control ----------------------------------------------------------------------------
 namespace
 {
-CImageList* WrapList(CImageList* wrappers, int nSlot, HIMAGELIST hOld)
+// Wrappers that only point at the lists (detached again before they are destroyed).
+struct CListWrappers
 {
-    wrappers[nSlot].Detach();
+    CImageList lists[3];
+    ~CListWrappers()
+    {
+        for (auto& list : lists)
+            list.Detach();
+    }
+};
+
+CImageList* WrapList(int nSlot, HIMAGELIST hOld)
+{
+    thread_local CListWrappers wrappers;
+    wrappers.lists[nSlot].Detach();
     if (hOld == nullptr)
         return nullptr;
-    wrappers[nSlot].Attach(hOld);
-    return &wrappers[nSlot];
+    wrappers.lists[nSlot].Attach(hOld);
+    return &wrappers.lists[nSlot];
 }
 }  // namespace
 
 CImageList* CToolBarCtrl::SetImageList(CImageList* pImageList)
 {
-    return WrapList(m_imageListView, 0,
+    return WrapList(0,
                     reinterpret_cast<HIMAGELIST>(SendMessage(TB_SETIMAGELIST, 0,
                                                              reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr))));
 }
 
 CImageList* CToolBarCtrl::SetHotImageList(CImageList* pImageList)
 {
-    return WrapList(m_imageListView, 1,
+    return WrapList(1,
                     reinterpret_cast<HIMAGELIST>(SendMessage(TB_SETHOTIMAGELIST, 0,
                                                              reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr))));
 }
 
 CImageList* CToolBarCtrl::SetDisabledImageList(CImageList* pImageList)
 {
-    return WrapList(m_imageListView, 2,
+    return WrapList(2,
                     reinterpret_cast<HIMAGELIST>(SendMessage(TB_SETDISABLEDIMAGELIST, 0,
                                                              reinterpret_cast<LPARAM>(pImageList ? pImageList->m_hImageList : nullptr))));
 }

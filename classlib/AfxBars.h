@@ -55,7 +55,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 };
 
-// The toolbar control's own messages (the toolbar window itself).
+// The toolbar control's own messages (the toolbar window itself). The image lists handed back
+// are wrappers that own nothing, valid until the next call.
 class CToolBarCtrl : public CWnd
 {
 public:
@@ -78,10 +79,9 @@ public:
     int HitTest(LPPOINT ppt) const { return static_cast<int>(SendMessage(TB_HITTEST, 0, reinterpret_cast<LPARAM>(ppt))); }
     void SetExtendedStyle(DWORD dwExStyle) { SendMessage(TB_SETEXTENDEDSTYLE, 0, static_cast<LPARAM>(dwExStyle)); }
     void AutoSize() { SendMessage(TB_AUTOSIZE); }
-
-private:
-    CImageList m_imageListView[3];  // wrappers of the lists handed back
+    // No data members: CToolBar hands out its own window as this class.
 };
+static_assert(sizeof(CToolBarCtrl) == sizeof(CWnd), "CToolBar::GetToolBarCtrl needs a data-free CToolBarCtrl");
 
 class CToolBar : public CControlBar
 {

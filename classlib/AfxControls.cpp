@@ -228,8 +228,18 @@ CImageList* CListCtrl::GetImageList(int nImageListType) const
     HIMAGELIST hList = reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, static_cast<WPARAM>(nImageListType)));
     if (hList == nullptr || nImageListType < 0 || nImageListType > 2)
         return nullptr;
-    // The list keeps owning its image list: the wrapper only points at it.
-    CImageList& wrapper = m_imageListView[nImageListType];
+    // The list keeps owning its image list: the wrapper only points at it, until the next call.
+    struct Wrappers
+    {
+        CImageList lists[3];
+        ~Wrappers()
+        {
+            for (auto& list : lists)
+                list.Detach();
+        }
+    };
+    thread_local Wrappers wrappers;
+    CImageList& wrapper = wrappers.lists[nImageListType];
     wrapper.Detach();
     wrapper.Attach(hList);
     return &wrapper;

@@ -246,10 +246,9 @@ public:
     BOOL SetTextBkColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTBKCOLOR, 0, static_cast<LPARAM>(cr))); }
     BOOL SetTextColor(COLORREF cr) { return static_cast<BOOL>(SendMessage(LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(cr))); }
     COLORREF GetBkColor() const { return static_cast<COLORREF>(SendMessage(LVM_GETBKCOLOR)); }
-
-private:
-    mutable CImageList m_imageListView[3];  // wrappers of the lists GetImageList hands out
+    // No data members: CListView hands out its own window as this class.
 };
+static_assert(sizeof(CListCtrl) == sizeof(CWnd), "CListView::GetListCtrl needs a data-free CListCtrl");
 
 class CDateTimeCtrl : public CWnd
 {

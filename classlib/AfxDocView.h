@@ -102,7 +102,7 @@ class CListView : public CView
 public:
     CListCtrl& GetListCtrl() const
     {
-        // The control is this very window; CListCtrl's data is only its view of image lists.
+        // The control is this very window; CListCtrl adds no data of its own.
         return *reinterpret_cast<CListCtrl*>(const_cast<CListView*>(this));
     }
     void OnDraw(CDC* pDC) override;

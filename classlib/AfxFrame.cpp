@@ -14,7 +14,6 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_CLOSE()
     ON_WM_SIZE()
     ON_WM_SETFOCUS()
-    ON_WM_ERASEBKGND()
     ON_WM_INITMENUPOPUP()
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
@@ -136,14 +135,6 @@ void CFrameWnd::OnSize(UINT nType, int, int)
     Default();
     if (nType != SIZE_MINIMIZED)
         RecalcLayout();
-}
-
-BOOL CFrameWnd::OnEraseBkgnd(CDC* pDC)
-{
-    // The pane covers the client area; painting under it only flickers.
-    if (::GetDlgItem(m_hWnd, AFX_IDW_PANE_FIRST) != nullptr)
-        return TRUE;
-    return CWnd::OnEraseBkgnd(pDC);
 }
 
 void CFrameWnd::OnSetFocus(CWnd* pOldWnd)

@@ -106,6 +106,7 @@ class CTestFrame : public CFrameWnd
     DECLARE_DYNCREATE(CTestFrame)
 
 public:
+    CImageList m_imlToolBar;
     CToolBar m_wndToolBar;
     CStatusBar m_wndStatusBar;
     CSplitterWnd m_wndSplitter;
@@ -132,9 +133,26 @@ protected:
         if (!m_wndToolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP | CBRS_FLYBY) ||
             !m_wndToolBar.SetButtons(buttons, 4))
             return -1;
+        // Three 32-pixel images: red, green, blue squares.
+        CClientDC dcScreen(nullptr);
+        CDC dcMem;
+        dcMem.CreateCompatibleDC(&dcScreen);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dcScreen, 96, 32);
+        CBitmap* pOld = dcMem.SelectObject(&bitmap);
+        const COLORREF colours[] = {RGB(200, 40, 40), RGB(40, 160, 40), RGB(40, 40, 200)};
+        for (int i = 0; i < 3; i++) {
+            dcMem.FillSolidRect(i * 32, 0, 32, 32, RGB(255, 0, 255));
+            dcMem.FillSolidRect(i * 32 + 4, 4, 24, 24, colours[i]);
+        }
+        dcMem.SelectObject(pOld);
+        m_imlToolBar.Create(32, 32, ILC_COLOR24 | ILC_MASK, 3, 1);
+        m_imlToolBar.Add(&bitmap, RGB(255, 0, 255));
+        m_wndToolBar.GetToolBarCtrl().SetImageList(&m_imlToolBar);
         m_wndToolBar.SetButtonText(0, L"Alpha");
         m_wndToolBar.SetButtonText(2, L"Beta");
         m_wndToolBar.SetButtonText(3, L"Gamma");
+        m_wndToolBar.SetSizes(CSize(52, 51), CSize(32, 32));
         static const UINT indicators[] = {ID_SEPARATOR, IDS_TEST_PANE};
         if (!m_wndStatusBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP) ||
             !m_wndStatusBar.SetIndicators(indicators, 2))
@@ -256,7 +274,7 @@ TEST_F(FrameFixture, LayoutStacksToolbarPaneAndStatusBar)
     CRect rcStatus = RectIn(&pFrame->m_wndStatusBar);
     CRect rcPane = RectIn(&pFrame->m_wndSplitter);
     EXPECT_EQ(rcTool.top, 0);
-    EXPECT_GT(rcTool.Height(), 0);
+    EXPECT_GE(rcTool.Height(), 51);  // the buttons' height
     EXPECT_EQ(rcPane.top, rcTool.bottom);
     EXPECT_EQ(rcPane.bottom, rcStatus.top);
     EXPECT_EQ(rcStatus.bottom, rcClient.bottom);
