@@ -120,6 +120,16 @@ const ActionInfo* InfoOf(int action)
 // ("\a.txt") joins it with one separator.
 bool ListFailed(const CFolderNode* node) { return node && node->m_bListFailed; }
 
+// A folder pair's files are in their rows once merged; nothing reads the trees after the
+// compare, so their nodes go at once and the rows of a large tree reuse their memory.
+void ReleaseFiles(CFolderNode* left, CFolderNode* right)
+{
+    if (left)
+        left->m_mapFiles.clear();
+    if (right)
+        right->m_mapFiles.clear();
+}
+
 std::wstring RootForJoin(const CString& root)
 {
     std::wstring r = AddLongPathPrefix(root).str();
@@ -391,6 +401,7 @@ void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
     m_arrFolderStack.clear();
     m_nUnlistedDepth = ListFailed(left) || ListFailed(right) ? 1 : 0;
     CompareFiles(left ? &left->m_mapFiles : nullptr, right ? &right->m_mapFiles : nullptr, L"\\");
+    ReleaseFiles(left, right);
     CompareFolders(left, right);
     m_arrFolderStack.clear();
     m_nUnlistedDepth = 0;
@@ -468,6 +479,7 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
         if (order == 0 || anyFiles)
             CompareFiles(leftNode ? &leftNode->m_mapFiles : nullptr, rightNode ? &rightNode->m_mapFiles : nullptr,
                          prefix);
+        ReleaseFiles(leftNode, rightNode);
         if (order == 0 || anyFolders)
             CompareFolders(leftNode, rightNode);
         m_nUnlistedDepth -= unlisted ? 1 : 0;
