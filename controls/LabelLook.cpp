@@ -61,3 +61,21 @@ void SizeLabelToText(CWnd* pLabel, CFont& underlined)
     }
     ::SetWindowPos(pLabel->m_hWnd, nullptr, rc.left, rc.top, rc.Width(), rc.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
+
+HCURSOR CopyWinHelpHandCursor()
+{
+    wchar_t folder[MAX_PATH] = {};
+    UINT cch = ::GetWindowsDirectoryW(folder, MAX_PATH);
+    if (cch == 0 || cch >= MAX_PATH)
+        return nullptr;
+    CString path = folder;
+    path += L"\\winhlp32.exe";
+    HMODULE hModule = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    if (hModule == nullptr)
+        return nullptr;
+    HCURSOR hCopy = nullptr;
+    if (HCURSOR hCursor = ::LoadCursorW(hModule, MAKEINTRESOURCEW(106)))
+        hCopy = static_cast<HCURSOR>(::CopyIcon(hCursor));
+    ::FreeLibrary(hModule);
+    return hCopy;
+}

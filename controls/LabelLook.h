@@ -10,3 +10,7 @@ void MakeLabelFonts(CWnd* pLabel, CFont& plain, CFont& underlined);
 // alignment names (left, right, or the centre for SS_CENTER; the vertical centre for
 // SS_CENTERIMAGE, else the top).
 void SizeLabelToText(CWnd* pLabel, CFont& underlined);
+
+// A copy of the hand cursor of winhlp32.exe in the Windows folder (cursor 106), which the
+// caller destroys; null when the file or the cursor is missing.
+HCURSOR CopyWinHelpHandCursor();

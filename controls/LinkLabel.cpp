@@ -63,19 +63,7 @@ void CLinkLabel::SetDefaultCursor()
 {
     if (m_hCursor != nullptr)
         return;
-    wchar_t folder[MAX_PATH] = {};
-    UINT cch = ::GetWindowsDirectoryW(folder, MAX_PATH);
-    if (cch == 0 || cch >= MAX_PATH)
-        return;
-    CString path = folder;
-    path += L"\\winhlp32.exe";
-    HMODULE hModule = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr)
-        return;
-    HCURSOR hCursor = ::LoadCursorW(hModule, MAKEINTRESOURCEW(106));
-    if (hCursor != nullptr)
-        m_hCursor = static_cast<HCURSOR>(::CopyIcon(hCursor));
-    ::FreeLibrary(hModule);
+    m_hCursor = CopyWinHelpHandCursor();
 }
 
 HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT)

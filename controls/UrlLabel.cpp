@@ -76,21 +76,8 @@ void CUrlLabel::SetDefaultCursor()
         m_bOwnCursor = FALSE;
         return;
     }
-    wchar_t folder[MAX_PATH] = {};
-    UINT cch = ::GetWindowsDirectoryW(folder, MAX_PATH);
-    if (cch == 0 || cch >= MAX_PATH)
-        return;
-    CString path = folder;
-    path += L"\\winhlp32.exe";
-    HMODULE hModule = ::LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (hModule == nullptr)
-        return;
-    HCURSOR hCursor = ::LoadCursorW(hModule, MAKEINTRESOURCEW(106));
-    if (hCursor != nullptr) {
-        m_hCursor = static_cast<HCURSOR>(::CopyIcon(hCursor));
-        m_bOwnCursor = m_hCursor != nullptr;
-    }
-    ::FreeLibrary(hModule);
+    m_hCursor = CopyWinHelpHandCursor();
+    m_bOwnCursor = m_hCursor != nullptr;
 }
 
 HBRUSH CUrlLabel::CtlColor(CDC* pDC, UINT)

@@ -123,6 +123,49 @@ inline RECT RectInParent(HWND hWnd)
     return rc;
 }
 
+// A memory picture of the screen's format, optionally filled with one colour, to draw into
+// and read pixels from.
+struct Canvas
+{
+    HDC hDC = nullptr;
+    HBITMAP hBitmap = nullptr;
+    HGDIOBJ hOld = nullptr;
+    Canvas(int cx, int cy, COLORREF crFill = CLR_INVALID)
+    {
+        HDC hScreen = ::GetDC(nullptr);
+        hDC = ::CreateCompatibleDC(hScreen);
+        hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
+        ::ReleaseDC(nullptr, hScreen);
+        hOld = ::SelectObject(hDC, hBitmap);
+        if (crFill != CLR_INVALID) {
+            HBRUSH hBrush = ::CreateSolidBrush(crFill);
+            RECT rc{0, 0, cx, cy};
+            ::FillRect(hDC, &rc, hBrush);
+            ::DeleteObject(hBrush);
+        }
+    }
+    ~Canvas()
+    {
+        if (hOld != nullptr)
+            ::SelectObject(hDC, hOld);
+        ::DeleteDC(hDC);
+        if (hBitmap != nullptr)
+            ::DeleteObject(hBitmap);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    // Hands the bitmap over (out of the context), for use as a control's image.
+    HBITMAP Release()
+    {
+        ::SelectObject(hDC, hOld);
+        hOld = nullptr;
+        HBITMAP h = hBitmap;
+        hBitmap = nullptr;
+        return h;
+    }
+    COLORREF At(int x, int y) const { return ::GetPixel(hDC, x, y); }
+};
+
 // Dispatches what is queued for this thread.
 inline void PumpMessages()
 {

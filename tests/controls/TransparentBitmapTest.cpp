@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/TransparentBitmap.h"
+#include "tests/controls/ControlsTestSupport.h"
 
 namespace
 {
@@ -11,41 +12,8 @@ const COLORREF kMagenta = RGB(255, 0, 255);
 const COLORREF kNearMagenta = RGB(254, 0, 255);
 const COLORREF kBlue = RGB(0, 0, 255);
 
-// A memory picture of the screen's format, filled with one colour.
-struct Picture
-{
-    HDC hDC = nullptr;
-    HBITMAP hBitmap = nullptr;
-    HGDIOBJ hOld = nullptr;
-    Picture(int cx, int cy, COLORREF crFill)
-    {
-        HDC hScreen = ::GetDC(nullptr);
-        hDC = ::CreateCompatibleDC(hScreen);
-        hBitmap = ::CreateCompatibleBitmap(hScreen, cx, cy);
-        ::ReleaseDC(nullptr, hScreen);
-        hOld = ::SelectObject(hDC, hBitmap);
-        HBRUSH hBrush = ::CreateSolidBrush(crFill);
-        RECT rc{0, 0, cx, cy};
-        ::FillRect(hDC, &rc, hBrush);
-        ::DeleteObject(hBrush);
-    }
-    ~Picture()
-    {
-        ::SelectObject(hDC, hOld);
-        ::DeleteDC(hDC);
-        ::DeleteObject(hBitmap);
-    }
-    // Takes the bitmap out of the context, for use as another control's image.
-    HBITMAP Release()
-    {
-        ::SelectObject(hDC, hOld);
-        hOld = nullptr;
-        return hBitmap;
-    }
-};
-
 // A 4 x 4 blue bitmap with magenta corners, one near-magenta and one black pixel.
-HBITMAP MakeTestBitmap(Picture& pic)
+HBITMAP MakeTestBitmap(controlstest::Canvas& pic)
 {
     ::SetPixel(pic.hDC, 0, 0, kMagenta);
     ::SetPixel(pic.hDC, 3, 0, kMagenta);
@@ -70,9 +38,9 @@ class TransparentBitmapPaint : public testing::TestWithParam<BOOL>
 
 TEST_P(TransparentBitmapPaint, MagentaAndTheAreaBeyondTheBitmapShowWhatIsBelow)
 {
-    Picture source(4, 4, kBlue);
+    controlstest::Canvas source(4, 4, kBlue);
     HBITMAP hBitmap = MakeTestBitmap(source);
-    Picture screen(8, 6, kBelow);  // a control larger than its bitmap
+    controlstest::Canvas screen(8, 6, kBelow);  // a control larger than its bitmap
     ASSERT_TRUE(CTransparentBitmap::PaintTransparent(screen.hDC, hBitmap, 8, 6, GetParam()));
     const PixelCase cases[] = {
         {0, 0, kBelow},       {3, 0, kBelow},       {0, 3, kBelow},     {3, 3, kBelow},
