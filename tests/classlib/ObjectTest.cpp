@@ -6,6 +6,7 @@
 #include <string>
 
 #include "classlib/AfxException.h"
+#include "classlib/AfxApp.h"
 #include "classlib/AfxObject.h"
 
 namespace {
@@ -175,3 +176,21 @@ TEST(Exception, BaseHasNoErrorText)
 }
 
 }  // namespace
+
+// The framework's own classes name their real bases, so that an application or a thread is
+// found as a command target by IsKindOf.
+TEST(RuntimeClass, FrameworkClassesNameTheirRealBases)
+{
+    struct Link {
+        const CRuntimeClass* derived;
+        const CRuntimeClass* base;
+    } links[] = {
+        {RUNTIME_CLASS(CWinApp), RUNTIME_CLASS(CWinThread)},
+        {RUNTIME_CLASS(CWinThread), RUNTIME_CLASS(CCmdTarget)},
+        {RUNTIME_CLASS(CCmdTarget), RUNTIME_CLASS(CObject)},
+    };
+    for (const Link& link : links) {
+        EXPECT_EQ(link.derived->m_pBaseClass, link.base) << link.derived->m_lpszClassName;
+    }
+    EXPECT_TRUE(RUNTIME_CLASS(CWinApp)->IsDerivedFrom(RUNTIME_CLASS(CCmdTarget)));
+}
