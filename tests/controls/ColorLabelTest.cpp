@@ -46,6 +46,15 @@ TEST_F(ColorLabelFixture, AWhiteBackgroundFillsTheWholeLabelNotOnlyTheLetters)
     EXPECT_EQ(answer.crBack, RGB(255, 255, 255));  // behind the letters
     EXPECT_EQ(BrushColour(answer.hBrush), RGB(255, 255, 255));  // the rest of the label
     EXPECT_EQ(answer.crText, RGB(0, 0, 128));
+
+    // As painted: the label's far corner, where no letter is, is white too.
+    dlg.ShowWindow(SW_SHOW);
+    dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    RECT rc{};
+    label.GetClientRect(&rc);
+    HDC hDC = ::GetDC(label.m_hWnd);
+    EXPECT_EQ(::GetPixel(hDC, rc.right - 1, rc.bottom - 1), RGB(255, 255, 255));
+    ::ReleaseDC(label.m_hWnd, hDC);
 }
 
 TEST_F(ColorLabelFixture, BoldTwiceLeavesOneBoldFont)

@@ -170,6 +170,21 @@ TEST_F(LinkLabelFixture, ATargetThatCannotBeOpenedShowsWhyAndIsNotVisited)
     EXPECT_TRUE(boxes.types[0] & MB_ICONEXCLAMATION);
 }
 
+TEST_F(LinkLabelFixture, AFailedOpenAfterASuccessfulOneIsNoLongerVisited)
+{
+    ShellCallsFake fake;
+    MessageBoxRecorder boxes;
+    label.SetURL(L"x\"y");  // no browser fallback for this target
+    Attach();
+    Click();
+    ASSERT_TRUE(label.IsVisited());
+    fake.nShellResult = 2;
+    Click();
+    EXPECT_FALSE(label.IsVisited());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], L"Unable to open hyperlink:\n\nThe specified file was not found.");
+}
+
 struct ErrorTextCase
 {
     int nCode;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/TransparentBitmap.h"
+#include "tests/controls/ControlsTest.h"
 #include "tests/controls/ControlsTestSupport.h"
 
 namespace
@@ -52,3 +53,42 @@ TEST_P(TransparentBitmapPaint, MagentaAndTheAreaBeyondTheBitmapShowWhatIsBelow)
 }
 
 INSTANTIATE_TEST_SUITE_P(MaskBltOrPlainBlits, TransparentBitmapPaint, testing::Values(TRUE, FALSE));
+
+namespace
+{
+struct PictureFixture : testing::Test
+{
+    controlstest::TestTemplates templates;
+    CDialog dlg;
+    CTransparentBitmap picture;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.Create(IDD_CONTROLS_PICTURE));
+        ASSERT_TRUE(picture.SubclassDlgItem(IDC_PICTURE, &dlg));
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+    COLORREF Shown(int x, int y)
+    {
+        HDC hDC = ::GetDC(picture.m_hWnd);
+        COLORREF cr = ::GetPixel(hDC, x, y);
+        ::ReleaseDC(picture.m_hWnd, hDC);
+        return cr;
+    }
+};
+}  // namespace
+
+TEST_F(PictureFixture, PaintingLeavesTheMagentaCornersToTheDialog)
+{
+    controlstest::Canvas source(4, 4, kBlue);
+    HBITMAP hBitmap = MakeTestBitmap(source);
+    picture.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap));
+    picture.SetWindowPos(nullptr, 0, 0, 8, 6, SWP_NOMOVE | SWP_NOZORDER);
+    dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const COLORREF below = ::GetSysColor(COLOR_BTNFACE);
+    EXPECT_EQ(Shown(2, 1), RGB(0, 0, 0));
+    EXPECT_EQ(Shown(1, 2), kBlue);
+    EXPECT_EQ(Shown(1, 1), kNearMagenta);
+    EXPECT_EQ(Shown(0, 0), below);
+    EXPECT_EQ(Shown(6, 5), below);
+    ::DeleteObject(hBitmap);
+}
