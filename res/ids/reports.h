@@ -33,3 +33,7 @@
 // ---- run log errors
 #define IDS_ERR_REPORT_TEMPLATE         2006
 #define IDS_ERR_REPORT_WRITE            2007
+
+// ---- the reports dialog
+#define IDS_REPORTS_COLUMN_RUN          277
+#define IDS_ERR_DELETE_REPORT           2008
