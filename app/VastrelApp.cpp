@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <ole2.h>
 
+#include "app/AboutDlg.h"
 #include "app/PowerControl.h"
 #include "classlib/AfxMessageBox.h"
 #include "common/PathHelpers.h"
@@ -18,6 +19,7 @@ IMPLEMENT_DYNAMIC(CVastrelApp, CVastrelAppBase)
 BEGIN_MESSAGE_MAP(CVastrelApp, CVastrelAppBase)
     ON_COMMAND(ID_FILE_NEW, &CWinApp::OnFileNew)
     ON_COMMAND(ID_FILE_OPEN, &CWinApp::OnFileOpen)
+    ON_COMMAND(ID_APP_ABOUT, &CVastrelApp::OnAppAbout)
 END_MESSAGE_MAP()
 
 CVastrelApp theApp;
@@ -181,4 +183,10 @@ CErrorInfo CVastrelApp::RunJobFromCommandLine(const CString& jobName)
     CErrorInfo logged = engine.WriteReport();
     PostJobNotify(JOB_NOTIFY(L'U', engine.m_job.m_strName, L""), nullptr);
     return logged;
+}
+
+void CVastrelApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
 }

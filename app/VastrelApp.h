@@ -61,6 +61,9 @@ protected:
     // switch was given or the user has never used the program (no data folder yet).
     void OfferImportAtStart();
 
+    // Help > About: the About box, run modally.
+    afx_msg void OnAppAbout();
+
 private:
     bool m_bOleInitialized = false;
 

@@ -8,6 +8,9 @@
 #ifndef ID_FILE_OPEN
 #define ID_FILE_OPEN                    0xE101
 #endif
+#ifndef ID_APP_ABOUT
+#define ID_APP_ABOUT                    0xE140
+#endif
 
 // ---- dialogs whose templates belong to the program (res/program/dialogs.rc) ----
 #ifndef IDC_STATIC

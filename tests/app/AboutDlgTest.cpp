@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/AboutDlg.h"
+#include "app/VastrelApp.h"
 #include "classlib/AfxModalHook.h"
 #include "classlib/AfxSeams.h"
 #include "reports/SiteAddress.h"
@@ -140,4 +141,17 @@ TEST(AboutDlg, IsWhiteButLeavesTheLinksTheirOwnColours)
     EXPECT_EQ(version.crText, RGB(1, 2, 3));
     EXPECT_EQ(version.nBkMode, OPAQUE);
     EXPECT_EQ(link.crText, RGB(0, 0, 238));
+}
+
+TEST(AboutDlg, TheAboutCommandOfTheApplicationShowsIt)
+{
+    std::wstring caption;
+    CModalHookScope hook([&](CWnd* pModal) {
+        wchar_t text[100] = {};
+        ::GetWindowTextW(pModal->m_hWnd, text, 100);
+        caption = text;
+        pModal->SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_TRUE(theApp.OnCmdMsg(ID_APP_ABOUT, CN_COMMAND, nullptr, nullptr));
+    EXPECT_EQ(caption, L"About Quoril");
 }
