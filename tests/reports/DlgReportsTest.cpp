@@ -335,3 +335,31 @@ TEST_F(DlgReportsFixture, DeletingALogThatCannotBeDeletedKeepsItsRowAndSaysWhich
     ASSERT_EQ(m_boxes.texts.size(), 1u);
     EXPECT_NE(m_boxes.texts[0].find(mar), std::wstring::npos);
 }
+
+TEST_F(DlgReportsFixture, OneColumnAsWideAsTheListActivatesARowWithASingleClick)
+{
+    std::wstring heading;
+    int nWidth = 0;
+    RECT client{};
+    DWORD dwExStyle = 0;
+    CDlgReports dlg(&m_job);
+    CModalHookScope hook([&](CWnd* pModal) {
+        HWND hList = ::GetDlgItem(pModal->m_hWnd, IDC_REPORTS_LIST);
+        wchar_t text[100] = {};
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH;
+        column.pszText = text;
+        column.cchTextMax = 100;
+        ::SendMessageW(hList, LVM_GETCOLUMNW, 0, reinterpret_cast<LPARAM>(&column));
+        heading = text;
+        nWidth = column.cx;
+        ::GetClientRect(hList, &client);
+        dwExStyle = static_cast<DWORD>(::SendMessageW(hList, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
+        Press(pModal, IDCANCEL);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_EQ(heading, GetVastrelApp()->GetResString(IDS_REPORTS_COLUMN_RUN).str());
+    EXPECT_FALSE(heading.empty());
+    EXPECT_EQ(nWidth, client.right - client.left);
+    EXPECT_TRUE(dwExStyle & LVS_EX_ONECLICKACTIVATE);
+}
