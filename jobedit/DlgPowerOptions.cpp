@@ -3,7 +3,7 @@
 #include "classlib/AfxMsgMap.h"
 #include "common/ResourceHandleGuard.h"
 #include "common/ValueSets.h"
-#include "common/VastrelAppBase.h"
+#include "jobedit/ResourceLibrary.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CDlgPowerOptions, CDialog)
@@ -16,8 +16,7 @@ CDlgPowerOptions::CDlgPowerOptions(CWnd* pParent) : CDialog(IDD_POWER_OPTIONS, p
 
 INT_PTR CDlgPowerOptions::DoModal()
 {
-    CVastrelAppBase* pApp = GetVastrelApp();
-    CResourceHandleGuard guard(pApp != nullptr ? pApp->m_hResDll : nullptr);
+    CResourceHandleGuard guard(JobEditResourceLibrary());
     return CDialog::DoModal();
 }
 
