@@ -115,6 +115,7 @@ TEST(JobFilterDlg, AnEditShowsEveryFilterOfTheJob)
     COleDateTime date1, time1, date2, time2;
     std::wstring size1, size2;
     bool bDate2Shown = false, bSize2Shown = true;
+    bool bInsideEnabled = false;
     ASSERT_EQ(run.Run(job,
                       [&](CWnd* pDlg, CJobFilterDlg& dlg) {
                           for (int nID : {IDC_FILTER_INCLUDE_FILES, IDC_FILTER_EXCLUDE_FILES, IDC_FILTER_INCLUDE_FOLDERS, IDC_FILTER_EXCLUDE_FOLDERS})
@@ -131,6 +132,8 @@ TEST(JobFilterDlg, AnEditShowsEveryFilterOfTheJob)
                           size2 = TextOf(pDlg, IDC_FILTER_SIZE2);
                           bDate2Shown = Visible(pDlg, IDC_FILTER_DATE2) && Visible(pDlg, IDC_FILTER_TIME2) && Visible(pDlg, IDC_FILTER_DATE_BOUND2_LABEL);
                           bSize2Shown = Visible(pDlg, IDC_FILTER_SIZE2) || Visible(pDlg, IDC_FILTER_SIZE_UNIT2) || Visible(pDlg, IDC_FILTER_SIZE_BOUND2_LABEL);
+                          bInsideEnabled = Enabled(pDlg, IDC_FILTER_DATE_MODE) && Enabled(pDlg, IDC_FILTER_TIME2) && Enabled(pDlg, IDC_FILTER_SIZE1) &&
+                                           Enabled(pDlg, IDC_FILTER_SIZE_UNIT1);
                           Press(pDlg, IDCANCEL);
                       }),
               IDCANCEL);
@@ -147,6 +150,7 @@ TEST(JobFilterDlg, AnEditShowsEveryFilterOfTheJob)
     EXPECT_EQ(size2, L"900");
     EXPECT_TRUE(bDate2Shown);
     EXPECT_FALSE(bSize2Shown);
+    EXPECT_TRUE(bInsideEnabled);
 }
 
 TEST(JobFilterDlg, TheListsHoldTheModesAndUnitsInTheirValueOrder)
