@@ -1,0 +1,35 @@
+#include "schedule/DlgScheduleDaily.h"
+
+#include "res/resource.h"
+
+namespace
+{
+CString s_strLastAccepted;
+}
+
+BEGIN_MESSAGE_MAP(CDlgScheduleDaily, CSchedulePanel)
+    ON_EN_CHANGE(IDC_SCHED_NUMBER, &CDlgScheduleDaily::OnNumberChange)
+END_MESSAGE_MAP()
+
+CDlgScheduleDaily::CDlgScheduleDaily(CWnd* pParent) : CSchedulePanel(IDD_SCHEDULE_DAILY, pParent) {}
+
+void CDlgScheduleDaily::DoDataExchange(CDataExchange* pDX)
+{
+    CSchedulePanel::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_SCHED_START_TIME, m_timeStart);
+    DDX_Control(pDX, IDC_SCHED_NUMBER_SPIN, m_spinNumber);
+    DDX_Control(pDX, IDC_SCHED_NUMBER, m_editNumber);
+}
+
+BOOL CDlgScheduleDaily::OnInitDialog()
+{
+    CSchedulePanel::OnInitDialog();
+    m_spinNumber.SetRange(static_cast<short>(m_nMin), static_cast<short>(m_nMax));
+    CString text;
+    text.Format(L"%d", m_nMin);
+    m_editNumber.SetWindowText(text.GetString());
+    SetStartTimeFormat(m_timeStart);
+    return TRUE;
+}
+
+void CDlgScheduleDaily::OnNumberChange() { GuardNumberEdit(m_editNumber, m_nMin, m_nMax, s_strLastAccepted); }
