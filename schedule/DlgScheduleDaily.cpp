@@ -25,9 +25,7 @@ BOOL CDlgScheduleDaily::OnInitDialog()
 {
     CSchedulePanel::OnInitDialog();
     m_spinNumber.SetRange(static_cast<short>(m_nMin), static_cast<short>(m_nMax));
-    CString text;
-    text.Format(L"%d", m_nMin);
-    m_editNumber.SetWindowText(text.GetString());
+    SetNumberEdit(m_editNumber, m_nMin);
     SetStartTimeFormat(m_timeStart);
     return TRUE;
 }

@@ -49,9 +49,7 @@ BOOL CDlgScheduleWeekly::OnInitDialog()
     CSchedulePanel::OnInitDialog();
     m_spinNumber.SendMessage(UDM_SETBASE, 10);
     m_spinNumber.SetRange32(1, 999);
-    CString text;
-    text.Format(L"%d", m_nMin);
-    m_editNumber.SetWindowText(text.GetString());
+    SetNumberEdit(m_editNumber, m_nMin);
     SetStartTimeFormat(m_timeStart);
     return TRUE;
 }

@@ -28,6 +28,13 @@ WORD ReadNumberEdit(const CWnd& edit)
     return ReadLeadingNumber(text);
 }
 
+void SetNumberEdit(CWnd& edit, int value)
+{
+    CString text;
+    text.Format(L"%d", value);
+    edit.SetWindowText(text.GetString());
+}
+
 void GuardNumberEdit(CWnd& edit, int nMin, int nMax, CString& lastAccepted)
 {
     if (!edit.IsWindow())

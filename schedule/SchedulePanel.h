@@ -20,6 +20,8 @@ protected:
 WORD ReadLeadingNumber(const CString& text);
 // The edit's text as a number, as ReadLeadingNumber reads it.
 WORD ReadNumberEdit(const CWnd& edit);
+// Puts a number into a number edit as "%d" (its guard sees the change and accepts it).
+void SetNumberEdit(CWnd& edit, int value);
 
 // Keeps a number edit inside nMin..nMax while the user types: an empty text passes unchanged,
 // a number out of range brings the last accepted text back, any other text is accepted.
