@@ -406,3 +406,37 @@ INSTANTIATE_TEST_SUITE_P(Table, MonthsButton,
                          testing::Values(MonthsButtonCase{"Ok", IDOK, 0x801, 0x801},
                                          MonthsButtonCase{"Cancel", IDCANCEL, 0x801, 0xFFF}),
                          [](const testing::TestParamInfo<MonthsButtonCase>& info) { return std::string(info.param.name); });
+
+struct SpinCase
+{
+    const char* name;
+    UINT nTemplate;
+    int nSpin;
+    int nLow;
+    int nHigh;
+};
+
+class SpinRange : public PanelHost, public testing::WithParamInterface<SpinCase>
+{
+};
+
+TEST_P(SpinRange, UpDownControlStepsOnlyInsideTheNumbersRange)
+{
+    const SpinCase& c = GetParam();
+    m_panels.emplace_back(MakePanel(c.nTemplate, &m_host));
+    CDialog* pPanel = m_panels.back().get();
+    ASSERT_TRUE(pPanel->Create(c.nTemplate, &m_host));
+    int nLow = -1;
+    int nHigh = -1;
+    ::SendMessageW(Item(pPanel, c.nSpin), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&nLow), reinterpret_cast<LPARAM>(&nHigh));
+    EXPECT_EQ(nLow, c.nLow);
+    EXPECT_EQ(nHigh, c.nHigh);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SpinRange,
+    testing::Values(SpinCase{"Daily", IDD_SCHEDULE_DAILY, IDC_SCHED_NUMBER_SPIN, 1, 999},
+                    SpinCase{"Weekly", IDD_SCHEDULE_WEEKLY, IDC_SCHED_WEEKS_SPIN, 1, 999},
+                    SpinCase{"Monthly", IDD_SCHEDULE_MONTHLY, IDC_SCHED_NUMBER_SPIN, 1, 31},
+                    SpinCase{"Idle", IDD_SCHEDULE_IDLE, IDC_SCHED_IDLE_SPIN, 1, 999}),
+    [](const testing::TestParamInfo<SpinCase>& info) { return std::string(info.param.name); });
