@@ -3,13 +3,18 @@
 #include "common/VastrelAppBase.h"
 #include "res/resource.h"
 
+HMODULE GetResourceLibrary()
+{
+    CVastrelAppBase* app = GetVastrelApp();
+    return app != nullptr ? app->m_hResDll : nullptr;
+}
+
 CString LoadResString(UINT id)
 {
     CString text;
-    CVastrelAppBase* app = GetVastrelApp();
     // A null module would make the system look in the program itself.
-    if (app != nullptr && app->m_hResDll != nullptr)
-        text.LoadString(app->m_hResDll, id);
+    if (HMODULE library = GetResourceLibrary())
+        text.LoadString(library, id);
     return text;
 }
 

@@ -13,6 +13,10 @@ class CDC;
 class COleDateTime;
 
 // String 'id' of the resource library; empty when the library has no such string.
+// The resource library's module handle, kept by the application object; null before it is
+// loaded or without an application object.
+HMODULE GetResourceLibrary();
+
 CString LoadResString(UINT id);
 std::wstring LoadResStringW(UINT id);
 

@@ -1,9 +1,9 @@
 #include "jobedit/DlgPowerOptions.h"
 
 #include "classlib/AfxMsgMap.h"
+#include "common/ResStrings.h"
 #include "common/ResourceHandleGuard.h"
 #include "common/ValueSets.h"
-#include "jobedit/ResourceLibrary.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CDlgPowerOptions, CDialog)
@@ -16,7 +16,7 @@ CDlgPowerOptions::CDlgPowerOptions(CWnd* pParent) : CDialog(IDD_POWER_OPTIONS, p
 
 INT_PTR CDlgPowerOptions::DoModal()
 {
-    CResourceHandleGuard guard(JobEditResourceLibrary());
+    CResourceHandleGuard guard(GetResourceLibrary());
     return CDialog::DoModal();
 }
 

@@ -10,7 +10,6 @@
 #include "common/ResourceHandleGuard.h"
 #include "common/ValueSets.h"
 #include "common/VastrelAppBase.h"
-#include "jobedit/ResourceLibrary.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CJobFilterDlg, CDialog)
@@ -33,7 +32,7 @@ void FillChoices(UINT firstId, UINT lastId, std::initializer_list<CComboBox*> li
 {
     std::vector<std::wstring> texts;
     {
-        CResourceHandleGuard guard(JobEditResourceLibrary());
+        CResourceHandleGuard guard(GetResourceLibrary());
         LoadResStringsToVector(firstId, lastId, texts);
     }
     for (CComboBox* pList : lists)
@@ -50,7 +49,7 @@ CJobFilterDlg::CJobFilterDlg(CWnd* pParent) : CDialog(IDD_JOB_FILTER, pParent) {
 
 INT_PTR CJobFilterDlg::DoModal()
 {
-    CResourceHandleGuard guard(JobEditResourceLibrary());
+    CResourceHandleGuard guard(GetResourceLibrary());
     return CDialog::DoModal();
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "common/VastrelAppBase.h"
+#include "common/ResStrings.h"
 #include "res/resource.h"
 
 namespace {
@@ -32,7 +32,7 @@ CErrorInfo CHtmlReportFile::LoadTemplate(UINT id, const CString& displayName, bo
 {
     // By the library's own handle: the current resource module is the user-interface thread's
     // business, and logs are written on the synchronisation thread.
-    const HMODULE library = GetVastrelApp() != nullptr ? GetVastrelApp()->m_hResDll : nullptr;
+    const HMODULE library = GetResourceLibrary();
     CErrorInfo info;
     // A null module would make the system look in the program itself.
     if (library == nullptr) {

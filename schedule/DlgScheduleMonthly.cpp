@@ -2,7 +2,6 @@
 
 #include "common/ResStrings.h"
 #include "common/ResourceHandleGuard.h"
-#include "common/VastrelAppBase.h"
 #include "res/resource.h"
 #include "schedule/DlgMonthList.h"
 #include "schedule/ScheduleTrigger.h"
@@ -81,8 +80,7 @@ void CDlgScheduleMonthly::OnNumberChange() { GuardNumberEdit(m_editNumber, m_nMi
 
 void CDlgScheduleMonthly::OnMonths()
 {
-    CVastrelAppBase* pApp = GetVastrelApp();
-    CResourceHandleGuard guard(pApp != nullptr ? pApp->m_hResDll : nullptr);
+    CResourceHandleGuard guard(GetResourceLibrary());
     CDlgMonthList dlg;
     dlg.m_nMonths = m_nMonths;
     if (dlg.DoModal() == IDOK)
