@@ -3,6 +3,7 @@
 // the end of a synchronisation without a window (job saved, log written, notice posted).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -43,6 +44,7 @@ struct ViewMessage {
     bool jobFileSaved;  // UM_SYNC_FINISHED: the job file holds the new status
 };
 std::vector<ViewMessage> g_viewMessages;
+const std::vector<UINT> BothCompareMessages{UM_COMPARE_FINISHED, UM_COMPARE_STARTED};  // in id order
 // Run by the window when the compare has finished (the sync-after-compare of the main frame).
 LONG g_stateSetOnCompareFinished = -1;
 std::wstring g_jobFile;
@@ -149,13 +151,23 @@ protected:
         testsupport::RemoveTree(m_folder);
     }
 
-    std::vector<UINT> MessagesSeen() const
+    // In the order of their ids: the posted start may be dispatched after the sent finish when
+    // the compare ends quickly, because a thread takes sent messages before posted ones.
+    std::vector<UINT> CompareMessagesSeen() const
     {
         std::vector<UINT> seen;
         for (const ViewMessage& m : g_viewMessages)
-            if (m.message != UM_SYNC_PROGRESS)
+            if (m.message == UM_COMPARE_STARTED || m.message == UM_COMPARE_FINISHED)
                 seen.push_back(m.message);
+        std::sort(seen.begin(), seen.end());
         return seen;
+    }
+
+    const ViewMessage* Seen(UINT message) const
+    {
+        auto it = std::find_if(g_viewMessages.begin(), g_viewMessages.end(),
+                               [message](const ViewMessage& m) { return m.message == message; });
+        return it == g_viewMessages.end() ? nullptr : &*it;
     }
 
     std::wstring m_folder, m_left, m_right;
@@ -179,10 +191,12 @@ TEST_F(WorkerThreads, CompareWithAWindowTellsItAndTheHandlerReadsTheRows)
 {
     HWND view = CreateViewWindow();
     RunWorker(CompareThreadProc, m_job, view);
-    EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+    EXPECT_EQ(CompareMessagesSeen(), BothCompareMessages);
     ASSERT_EQ(g_viewMessages.size(), 2u);
-    EXPECT_EQ(g_viewMessages[1].state, asComparing) << "the final state follows the handler";
-    EXPECT_EQ(g_viewMessages[1].rows, 5u);
+    const ViewMessage* finished = Seen(UM_COMPARE_FINISHED);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->state, asComparing) << "the final state follows the handler";
+    EXPECT_EQ(finished->rows, 5u);
     EXPECT_EQ(theApp.m_nAppState.load(), asCompared);
     EXPECT_EQ(g_SyncEngine.m_hWndView, view);
     DestroyWindow(view);
@@ -203,7 +217,7 @@ TEST_F(WorkerThreads, StoppedCompareStillTellsTheViewAndEndsStopped)
     HWND view = CreateViewWindow();
     g_bRunAllowed = 0;
     RunWorker(CompareThreadProc, m_job, view);
-    EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+    EXPECT_EQ(CompareMessagesSeen(), BothCompareMessages);
     EXPECT_EQ(theApp.m_nAppState.load(), asStopped);
     DestroyWindow(view);
 }
@@ -236,7 +250,7 @@ TEST_P(FailedRoot, EndsTheCompareWithStatusOneAndNoRows)
     // Only the unattended run, which saves the job itself, stamps the run.
     EXPECT_EQ(g_SyncEngine.m_job.m_dtLastRun == COleDateTime(2026, 5, 14, 10, 30, 15), !c.withWindow);
     if (view) {
-        EXPECT_EQ(MessagesSeen(), (std::vector<UINT>{UM_COMPARE_STARTED, UM_COMPARE_FINISHED}));
+        EXPECT_EQ(CompareMessagesSeen(), BothCompareMessages);
         DestroyWindow(view);
     }
     EXPECT_EQ(StatusInJobFile(), lrsNeverRun) << "the compare itself saves nothing";
@@ -292,11 +306,11 @@ TEST_F(WorkerThreads, SynchronisationWithAWindowHasSavedTheJobWhenItTellsTheView
     apptest::BoxRecorder boxes;
     RunWorker(SyncThreadProc, m_job, view);
 
-    ASSERT_FALSE(g_viewMessages.empty());
-    const ViewMessage& last = g_viewMessages.back();
-    EXPECT_EQ(last.message, static_cast<UINT>(UM_SYNC_FINISHED));
-    EXPECT_EQ(last.state, asSynchronizing);
-    EXPECT_TRUE(last.jobFileSaved);
+    // The last posted progress may still be dispatched after the sent finish.
+    const ViewMessage* finished = Seen(UM_SYNC_FINISHED);
+    ASSERT_NE(finished, nullptr);
+    EXPECT_EQ(finished->state, asSynchronizing);
+    EXPECT_TRUE(finished->jobFileSaved);
     EXPECT_EQ(g_viewMessages.size(), 1u + g_SyncEngine.m_arrRows.size()) << "one progress message per row";
     EXPECT_EQ(theApp.m_nAppState.load(), asSynchronized);
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -412,8 +426,7 @@ TEST_P(UnwritableLog, IsShownOnlyWithAWindowAndTheRunEndsAllTheSame)
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_FALSE(shown[0].text.IsEmpty());
         EXPECT_EQ(shown[0].type, static_cast<UINT>(MB_OK));
-        ASSERT_FALSE(g_viewMessages.empty());
-        EXPECT_EQ(g_viewMessages.back().message, static_cast<UINT>(UM_SYNC_FINISHED));
+        EXPECT_NE(Seen(UM_SYNC_FINISHED), nullptr);
         DestroyWindow(view);
     } else {
         EXPECT_TRUE(shown.empty());
