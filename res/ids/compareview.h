@@ -1,0 +1,2 @@
+// Resource ids of the compare result view.
+#pragma once

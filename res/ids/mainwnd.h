@@ -1,2 +1,0 @@
-// Resource ids of the mainwnd area.
-#pragma once

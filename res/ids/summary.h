@@ -1,0 +1,2 @@
+// Resource ids of the job summary view.
+#pragma once
