@@ -71,3 +71,29 @@
 #define IDC_MONTH_OCTOBER               2271
 #define IDC_MONTH_NOVEMBER              2272
 #define IDC_MONTH_DECEMBER              2273
+
+// ---- the task list, the new-task dialog and its advanced options ----
+#define IDD_SCHEDULE_MAIN               134
+#define IDD_SCHEDULE_ADVANCED           138
+#define IDD_SCHEDULE_HOME               139
+#define IDS_TASK_LIST_HEADER            280
+#define IDS_ERR_NO_WEEKDAY              2011
+#define IDS_ERR_NUMBER_RANGE            2513
+#define IDS_ERR_CREATE_TASK             2519
+#define IDC_SCHEDULE_DELETE             3
+#define IDC_SCHEDULE_NEW                4
+#define IDC_SCHEDULE_EDIT               1021
+#define IDC_SCHEDULE_JOB_NAME           1022
+#define IDC_SCHEDULE_TASKS              1034
+#define IDC_SCHEDULE_FRAME              1037
+#define IDC_SCHEDULE_KIND               1040
+#define IDC_SCHEDULE_ADVANCED           1046
+#define IDC_SCHEDULE_ACCOUNT            2192
+#define IDC_SCHEDULE_PASSWORD           2193
+#define IDC_ADV_NO_BATTERIES            2026
+#define IDC_ADV_WAKE                    2027
+#define IDC_ADV_POWER                   2264
+#define IDC_ADV_SHUTDOWN                2342
+#define IDC_ADV_STANDBY                 2022
+#define IDC_ADV_HIBERNATE               2020
+#define IDC_ADV_LOGOFF                  2021
