@@ -2,4 +2,4 @@
 
 #include "res/resource.h"
 
-CDlgScheduleAtLogon::CDlgScheduleAtLogon(CWnd* pParent) : CSchedulePanel(IDD_SCHEDULE_AT_LOGON, pParent) {}
+CDlgScheduleAtLogon::CDlgScheduleAtLogon(CWnd* pParent) : CDlgChild(IDD_SCHEDULE_AT_LOGON, pParent) {}

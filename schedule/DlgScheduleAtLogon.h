@@ -1,8 +1,9 @@
 #pragma once
 // The panel of the kinds that need no settings: at system start and at logon.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleAtLogon : public CSchedulePanel
+class CDlgScheduleAtLogon : public CDlgChild
 {
 public:
     explicit CDlgScheduleAtLogon(CWnd* pParent = nullptr);

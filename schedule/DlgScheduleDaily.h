@@ -1,8 +1,9 @@
 #pragma once
 // The daily panel: start time and every N days.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleDaily : public CSchedulePanel
+class CDlgScheduleDaily : public CDlgChild
 {
 public:
     explicit CDlgScheduleDaily(CWnd* pParent = nullptr);

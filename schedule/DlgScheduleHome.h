@@ -1,6 +1,7 @@
 #pragma once
 // The scheduled tasks of one job, with New, Edit and Delete.
 #include "classlib/AfxControls.h"
+#include "jobs/JobNotify.h"
 #include "jobs/Settings.h"
 #include "schedule/DlgChild.h"
 
@@ -18,6 +19,13 @@ protected:
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void FillTaskList();
+    // The job read again after a change of its tasks (through the document, which lists the
+    // job's tasks anew) and the list filled from it; the notice 'U' that told the document.
+    JOB_NOTIFY Reload();
+    // Tells the other running instances.
+    void Broadcast(const JOB_NOTIFY& notice);
+    // Selects row nItem again, or the last row when the list has become shorter.
+    void SelectTask(int nItem);
 
     afx_msg void OnClickTaskList(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnNewTask();
@@ -27,3 +35,8 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 };
+
+// A task's name as the dialogs show it: up to, not including, its last ".".
+CString TaskNameWithoutExtension(const CString& taskName);
+// The dialog item's template text (up to 260 characters) used as the format of the job's name.
+void FormatJobNameInto(CWnd& dialog, int nID, const CString& jobName);

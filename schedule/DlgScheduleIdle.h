@@ -1,8 +1,9 @@
 #pragma once
 // The idle panel: how many minutes the computer is idle before the task runs.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleIdle : public CSchedulePanel
+class CDlgScheduleIdle : public CDlgChild
 {
 public:
     explicit CDlgScheduleIdle(CWnd* pParent = nullptr);

@@ -19,12 +19,12 @@ void FillCombo(HWND hCombo, const CString& item)
 }
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDlgScheduleMonthly, CSchedulePanel)
+BEGIN_MESSAGE_MAP(CDlgScheduleMonthly, CDlgChild)
     ON_EN_CHANGE(IDC_SCHED_NUMBER, &CDlgScheduleMonthly::OnNumberChange)
     ON_BN_CLICKED(IDC_SCHED_MONTHS, &CDlgScheduleMonthly::OnMonths)
 END_MESSAGE_MAP()
 
-CDlgScheduleMonthly::CDlgScheduleMonthly(CWnd* pParent) : CSchedulePanel(IDD_SCHEDULE_MONTHLY, pParent) {}
+CDlgScheduleMonthly::CDlgScheduleMonthly(CWnd* pParent) : CDlgChild(IDD_SCHEDULE_MONTHLY, pParent) {}
 
 int CDlgScheduleMonthly::GetTriggerKind()
 {
@@ -46,7 +46,7 @@ WORD CDlgScheduleMonthly::GetDaysOfWeek()
 
 void CDlgScheduleMonthly::DoDataExchange(CDataExchange* pDX)
 {
-    CSchedulePanel::DoDataExchange(pDX);
+    CDlgChild::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCHED_START_TIME, m_timeStart);
     DDX_Radio(pDX, IDC_SCHED_ON_DAY, m_nVariant);
     DDX_Control(pDX, IDC_SCHED_NUMBER_SPIN, m_spinNumber);
@@ -69,7 +69,7 @@ BOOL CDlgScheduleMonthly::OnInitDialog()
         FillCombo(hWeekday, CString(name));
     }
 
-    CSchedulePanel::OnInitDialog();
+    CDlgChild::OnInitDialog();
     m_spinNumber.SetRange(static_cast<short>(m_nMin), static_cast<short>(m_nMax));
     SetNumberEdit(m_editNumber, m_nMin);
     SetStartTimeFormat(m_timeStart);

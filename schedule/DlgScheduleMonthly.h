@@ -1,8 +1,9 @@
 #pragma once
 // The monthly panel: start time; a day of the month or a weekday of a week; the months.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleMonthly : public CSchedulePanel
+class CDlgScheduleMonthly : public CDlgChild
 {
 public:
     explicit CDlgScheduleMonthly(CWnd* pParent = nullptr);

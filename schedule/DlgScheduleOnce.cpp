@@ -2,7 +2,7 @@
 
 #include "res/resource.h"
 
-CDlgScheduleOnce::CDlgScheduleOnce(CWnd* pParent) : CSchedulePanel(IDD_SCHEDULE_ONCE, pParent) {}
+CDlgScheduleOnce::CDlgScheduleOnce(CWnd* pParent) : CDlgChild(IDD_SCHEDULE_ONCE, pParent) {}
 
 SYSTEMTIME CDlgScheduleOnce::GetDate() const
 {
@@ -13,14 +13,14 @@ SYSTEMTIME CDlgScheduleOnce::GetDate() const
 
 void CDlgScheduleOnce::DoDataExchange(CDataExchange* pDX)
 {
-    CSchedulePanel::DoDataExchange(pDX);
+    CDlgChild::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCHED_START_TIME, m_timeStart);
     DDX_Control(pDX, IDC_SCHED_DATE, m_dateStart);
 }
 
 BOOL CDlgScheduleOnce::OnInitDialog()
 {
-    CSchedulePanel::OnInitDialog();
+    CDlgChild::OnInitDialog();
     SetStartTimeFormat(m_timeStart);
     return TRUE;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The one-time panel: the date and the start time.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleOnce : public CSchedulePanel
+class CDlgScheduleOnce : public CDlgChild
 {
 public:
     explicit CDlgScheduleOnce(CWnd* pParent = nullptr);

@@ -18,11 +18,11 @@ const DayBox kDayBoxes[7] = {
 };
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CDlgScheduleWeekly, CSchedulePanel)
+BEGIN_MESSAGE_MAP(CDlgScheduleWeekly, CDlgChild)
     ON_EN_CHANGE(IDC_SCHED_WEEKS, &CDlgScheduleWeekly::OnNumberChange)
 END_MESSAGE_MAP()
 
-CDlgScheduleWeekly::CDlgScheduleWeekly(CWnd* pParent) : CSchedulePanel(IDD_SCHEDULE_WEEKLY, pParent) {}
+CDlgScheduleWeekly::CDlgScheduleWeekly(CWnd* pParent) : CDlgChild(IDD_SCHEDULE_WEEKLY, pParent) {}
 
 WORD CDlgScheduleWeekly::GetDaysOfWeek()
 {
@@ -36,7 +36,7 @@ WORD CDlgScheduleWeekly::GetDaysOfWeek()
 
 void CDlgScheduleWeekly::DoDataExchange(CDataExchange* pDX)
 {
-    CSchedulePanel::DoDataExchange(pDX);
+    CDlgChild::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_SCHED_WEEKS, m_editNumber);
     for (int i = 0; i < 7; ++i)
         DDX_Check(pDX, kDayBoxes[i].nID, m_nDayChecks[i]);
@@ -46,7 +46,7 @@ void CDlgScheduleWeekly::DoDataExchange(CDataExchange* pDX)
 
 BOOL CDlgScheduleWeekly::OnInitDialog()
 {
-    CSchedulePanel::OnInitDialog();
+    CDlgChild::OnInitDialog();
     m_spinNumber.SendMessage(UDM_SETBASE, 10);
     m_spinNumber.SetRange32(1, 999);
     SetNumberEdit(m_editNumber, m_nMin);

@@ -1,8 +1,9 @@
 #pragma once
 // The weekly panel: start time, every N weeks and the weekdays.
+#include "schedule/DlgChild.h"
 #include "schedule/SchedulePanel.h"
 
-class CDlgScheduleWeekly : public CSchedulePanel
+class CDlgScheduleWeekly : public CDlgChild
 {
 public:
     explicit CDlgScheduleWeekly(CWnd* pParent = nullptr);

@@ -1,19 +1,11 @@
 #pragma once
-// What the trigger panels of the new-task dialog share: a child dialog that never ends itself,
-// the reading of a number edit, the guard that keeps a number edit inside its range and the
-// time picker that shows hours and minutes only.
-#include "classlib/AfxDialog.h"
+// What the trigger panels of the new-task dialog share besides their white base: the reading
+// of a number edit, the guard that keeps a number edit inside its range and the time picker
+// that shows hours and minutes only.
+#include <windows.h>
 
-class CSchedulePanel : public CDialog
-{
-public:
-    CSchedulePanel(UINT nIDTemplate, CWnd* pParent) : CDialog(nIDTemplate, pParent) {}
-
-protected:
-    // The new-task dialog owns OK and Cancel; Enter or Esc in a panel must not close it.
-    void OnOK() override {}
-    void OnCancel() override {}
-};
+#include "classlib/AfxString.h"
+#include "classlib/AfxWnd.h"
 
 // The leading decimal number of a text (optional blanks and sign, then digits; none gives 0),
 // cut to 16 bits as the trigger's fields hold it.

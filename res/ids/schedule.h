@@ -97,3 +97,12 @@
 #define IDC_ADV_STANDBY                 2022
 #define IDC_ADV_HIBERNATE               2020
 #define IDC_ADV_LOGOFF                  2021
+// Seven in a row, in the order of the new-task dialog's kinds: daily, weekly, monthly, once,
+// at system start, at logon, when idle.
+#define IDS_SCHEDULE_KIND_DAILY         25130
+#define IDS_SCHEDULE_KIND_WEEKLY        25131
+#define IDS_SCHEDULE_KIND_MONTHLY       25132
+#define IDS_SCHEDULE_KIND_ONCE          25133
+#define IDS_SCHEDULE_KIND_AT_STARTUP    25134
+#define IDS_SCHEDULE_KIND_AT_LOGON      25135
+#define IDS_SCHEDULE_KIND_ON_IDLE       25136

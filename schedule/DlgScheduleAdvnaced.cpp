@@ -1,0 +1,63 @@
+#include "schedule/DlgScheduleAdvnaced.h"
+
+#include "res/resource.h"
+
+BEGIN_MESSAGE_MAP(CDlgScheduleAdvnaced, CDialog)
+    ON_BN_CLICKED(IDC_ADV_POWER, &CDlgScheduleAdvnaced::OnPowerCheck)
+END_MESSAGE_MAP()
+
+CDlgScheduleAdvnaced::CDlgScheduleAdvnaced(CWnd* pParent) : CDialog(IDD_SCHEDULE_ADVANCED, pParent) {}
+
+void CDlgScheduleAdvnaced::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_ADV_NO_BATTERIES, m_chkNoStartOnBatteries);
+    DDX_Control(pDX, IDC_ADV_WAKE, m_chkWakeToRun);
+    DDX_Control(pDX, IDC_ADV_POWER, m_chkPowerAction);
+    DDX_Control(pDX, IDC_ADV_SHUTDOWN, m_radShutDown);
+    DDX_Control(pDX, IDC_ADV_STANDBY, m_radStandBy);
+    DDX_Control(pDX, IDC_ADV_HIBERNATE, m_radHibernate);
+    DDX_Control(pDX, IDC_ADV_LOGOFF, m_radLogOff);
+}
+
+BOOL CDlgScheduleAdvnaced::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_chkNoStartOnBatteries.SetCheck(m_bNoStartOnBatteries ? BST_CHECKED : BST_UNCHECKED);
+    m_chkWakeToRun.SetCheck(m_bWakeToRun ? BST_CHECKED : BST_UNCHECKED);
+
+    CButton* const radios[] = {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff};
+    if (m_nPowerAction >= 0 && m_nPowerAction <= 4) {
+        m_chkPowerAction.SetCheck(m_nPowerAction != 0 ? BST_CHECKED : BST_UNCHECKED);
+        const int chosen = m_nPowerAction == 0 ? 0 : m_nPowerAction - 1;
+        for (int i = 0; i < 4; ++i)
+            radios[i]->SetCheck(i == chosen ? BST_CHECKED : BST_UNCHECKED);
+    }
+    OnPowerCheck();
+    return TRUE;
+}
+
+void CDlgScheduleAdvnaced::OnPowerCheck()
+{
+    const BOOL bEnable = m_chkPowerAction.GetCheck() == BST_CHECKED;
+    for (CButton* radio : {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff})
+        radio->EnableWindow(bEnable);
+}
+
+void CDlgScheduleAdvnaced::OnOK()
+{
+    m_bNoStartOnBatteries = m_chkNoStartOnBatteries.GetCheck() == BST_CHECKED;
+    m_bWakeToRun = m_chkWakeToRun.GetCheck() == BST_CHECKED;
+    if (m_chkPowerAction.GetCheck() != BST_CHECKED) {
+        m_nPowerAction = 0;
+    } else {
+        const CButton* const radios[] = {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff};
+        for (int i = 0; i < 4; ++i) {
+            if (radios[i]->GetCheck() == BST_CHECKED) {
+                m_nPowerAction = i + 1;
+                break;
+            }
+        }
+    }
+    EndDialog(IDOK);
+}
