@@ -1,7 +1,11 @@
 #include "jobedit/PrPgLeftFolder.h"
 
 #include "classlib/AfxMsgMap.h"
+#include "common/ErrorInfo.h"
+#include "common/ValueSets.h"
+#include "jobedit/PrPgFolderBrowse.h"
 #include "jobedit/PrPgJobName.h"
+#include "jobedit/PrptySheetJob.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CPrPgLeftFolder, CPropertyPage)
@@ -10,6 +14,12 @@ BEGIN_MESSAGE_MAP(CPrPgLeftFolder, CPropertyPage)
     ON_BN_CLICKED(IDC_WIZARD_BROWSE, &CPrPgLeftFolder::OnBrowse)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
+
+namespace
+{
+// Where the browser opens next time: the folder picked or typed last, for the program's run.
+CString g_strBrowseStart;
+}  // namespace
 
 CPrPgLeftFolder::CPrPgLeftFolder() : CPropertyPage(IDD_WIZARD_LEFT_FOLDER) {}
 
@@ -22,20 +32,36 @@ void CPrPgLeftFolder::DoDataExchange(CDataExchange* pDX)
 BOOL CPrPgLeftFolder::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    SetUpBrowseButton(m_btnBrowse, this, IDC_WIZARD_BROWSE);
+    auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent());
+    if (CPrptySheetJob::GetMode() == asJobDialog && pSheet != nullptr)
+        m_editFolder.SetWindowText(pSheet->m_job.m_strLeftFolder);
     return TRUE;
 }
 
 BOOL CPrPgLeftFolder::OnSetActive()
 {
-    return CPropertyPage::OnSetActive();
+    CPrptySheetJob::PostWizardButtons(this, PSWIZB_BACK | PSWIZB_NEXT);
+    CPropertyPage::OnSetActive();
+    return TRUE;
 }
 
 LRESULT CPrPgLeftFolder::OnWizardNext()
 {
+    UpdateData(TRUE);
+    m_editFolder.SetFocus();
+    if (TrimmedText(m_editFolder).IsEmpty())
+    {
+        MessageBoxById(IDS_ERR_FOLDER_EMPTY);
+        return -1;
+    }
     return CPropertyPage::OnWizardNext();
 }
 
-void CPrPgLeftFolder::OnBrowse() {}
+void CPrPgLeftFolder::OnBrowse()
+{
+    BrowseForFolder(this, m_editFolder, g_strBrowseStart, IDS_BROWSE_LEFT_FOLDER);
+}
 
 HBRUSH CPrPgLeftFolder::OnCtlColor(CDC*, CWnd*, UINT)
 {

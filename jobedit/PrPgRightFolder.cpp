@@ -1,7 +1,11 @@
 #include "jobedit/PrPgRightFolder.h"
 
 #include "classlib/AfxMsgMap.h"
+#include "common/ErrorInfo.h"
+#include "common/ValueSets.h"
+#include "jobedit/PrPgFolderBrowse.h"
 #include "jobedit/PrPgJobName.h"
+#include "jobedit/PrptySheetJob.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CPrPgRightFolder, CPropertyPage)
@@ -10,6 +14,12 @@ BEGIN_MESSAGE_MAP(CPrPgRightFolder, CPropertyPage)
     ON_BN_CLICKED(IDC_WIZARD_BROWSE, &CPrPgRightFolder::OnBrowse)
     ON_WM_CTLCOLOR()
 END_MESSAGE_MAP()
+
+namespace
+{
+// Where the browser opens next time: the folder picked or typed last, for the program's run.
+CString g_strBrowseStart;
+}  // namespace
 
 CPrPgRightFolder::CPrPgRightFolder() : CPropertyPage(IDD_WIZARD_RIGHT_FOLDER) {}
 
@@ -22,20 +32,48 @@ void CPrPgRightFolder::DoDataExchange(CDataExchange* pDX)
 BOOL CPrPgRightFolder::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    SetUpBrowseButton(m_btnBrowse, this, IDC_WIZARD_BROWSE);
+    auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent());
+    if (CPrptySheetJob::GetMode() == asJobDialog && pSheet != nullptr)
+        m_editFolder.SetWindowText(pSheet->m_job.m_strRightFolder);
     return TRUE;
 }
 
 BOOL CPrPgRightFolder::OnSetActive()
 {
-    return CPropertyPage::OnSetActive();
+    CPrptySheetJob::PostWizardButtons(this, PSWIZB_BACK | PSWIZB_NEXT);
+    CPropertyPage::OnSetActive();
+    return TRUE;
 }
 
 LRESULT CPrPgRightFolder::OnWizardNext()
 {
+    UpdateData(TRUE);
+    m_editFolder.SetFocus();
+    const CString right = TrimmedText(m_editFolder);
+    if (right.IsEmpty())
+    {
+        MessageBoxById(IDS_ERR_FOLDER_EMPTY);
+        return -1;
+    }
+    if (auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent()))
+    {
+        // The left folder is tested as Finish stores it, without blanks around it: a blank
+        // in front would keep the shell from finding it and let a nested pair through.
+        const CString left = TrimmedText(pSheet->m_pgLeftFolder.m_editFolder);
+        if (!left.IsEmpty() && FoldersNested(left, right))
+        {
+            MessageBoxById(IDS_ERR_FOLDERS_NESTED);
+            return -1;
+        }
+    }
     return CPropertyPage::OnWizardNext();
 }
 
-void CPrPgRightFolder::OnBrowse() {}
+void CPrPgRightFolder::OnBrowse()
+{
+    BrowseForFolder(this, m_editFolder, g_strBrowseStart, IDS_BROWSE_RIGHT_FOLDER);
+}
 
 HBRUSH CPrPgRightFolder::OnCtlColor(CDC*, CWnd*, UINT)
 {

@@ -1,6 +1,12 @@
 #include "jobedit/PrptySheetJob.h"
 
 #include "classlib/AfxMsgMap.h"
+#include "common/ResStrings.h"
+#include "common/VastrelAppBase.h"
+#include "jobs/VastrelDoc.h"
+#include "mainwnd/JobsListView.h"
+#include "mainwnd/MainFrame.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNAMIC(CPrptySheetJob, CPropertySheet)
 
@@ -29,10 +35,53 @@ void CPrptySheetJob::AddPages()
 
 BOOL CPrptySheetJob::OnInitDialog()
 {
-    return CPropertySheet::OnInitDialog();
+    const BOOL bResult = CPropertySheet::OnInitDialog();
+    m_wndImage.Create(L"WizardImage", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(0, 0, 150, 50), this, 0xFFFF);
+    if (HMODULE hLibrary = GetResourceLibrary())
+    {
+        // The picture keeps the bitmap it is given; it goes when the sheet's window goes.
+        HBITMAP hBitmap = ::LoadBitmapW(hLibrary, MAKEINTRESOURCEW(IDB_WIZARD_IMAGE));
+        if (hBitmap != nullptr)
+        {
+            HBITMAP hOld = reinterpret_cast<HBITMAP>(
+                m_wndImage.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
+            if (hOld != nullptr && hOld != hBitmap)
+                ::DeleteObject(hOld);
+        }
+    }
+    return bResult;
 }
 
 HBRUSH CPrptySheetJob::OnCtlColor(CDC*, CWnd*, UINT)
 {
     return m_brBackground;
+}
+
+LONG CPrptySheetJob::GetMode()
+{
+    CVastrelAppBase* pApp = GetVastrelApp();
+    return pApp != nullptr ? pApp->m_nAppState.load() : static_cast<LONG>(asIdle);
+}
+
+void CPrptySheetJob::PostWizardButtons(CWnd* pPage, DWORD dwFlags)
+{
+    if (CWnd* pSheet = pPage->GetParent())
+        pSheet->PostMessage(PSM_SETWIZBUTTONS, 0, static_cast<LPARAM>(dwFlags));
+}
+
+CVastrelDoc* CPrptySheetJob::GetJobsDocument()
+{
+    auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    return pFrame != nullptr ? dynamic_cast<CVastrelDoc*>(pFrame->GetActiveDocument()) : nullptr;
+}
+
+CJobsListView* CPrptySheetJob::GetJobsListView()
+{
+    auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd());
+    if (pFrame == nullptr)
+        return nullptr;
+    CSplitterWnd* pSplitter = pFrame->GetGroupSplitter(CMainFrame::kJobsListGroup);
+    if (pSplitter == nullptr || pSplitter->m_hWnd == nullptr)
+        return nullptr;
+    return dynamic_cast<CJobsListView*>(pSplitter->GetPane(0, 0));
 }

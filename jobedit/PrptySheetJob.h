@@ -13,6 +13,9 @@
 #include "jobedit/PrPgRightFolder.h"
 #include "jobs/Settings.h"
 
+class CJobsListView;
+class CVastrelDoc;
+
 class CPrptySheetJob : public CPropertySheet
 {
     DECLARE_DYNAMIC(CPrptySheetJob)
@@ -23,6 +26,14 @@ public:
     ~CPrptySheetJob() override;
 
     BOOL OnInitDialog() override;
+
+    // The wizard's mode, the application's run state: 1 a new job, 2 an edit.
+    static LONG GetMode();
+    // Posts the wizard buttons of the page that becomes active to its sheet.
+    static void PostWizardButtons(CWnd* pPage, DWORD dwFlags);
+    // The main window's document with the jobs, and its jobs list; null without them.
+    static CVastrelDoc* GetJobsDocument();
+    static CJobsListView* GetJobsListView();
 
     CPrPgJobName m_pgName;
     CPrPgLeftFolder m_pgLeftFolder;

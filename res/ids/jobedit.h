@@ -74,3 +74,4 @@
 #define IDC_WIZARD_PICTURE                  1047
 #define IDC_WIZARD_LOG_ALL                  1048
 #define IDC_WIZARD_LOG_ERRORS               1049
+#define IDB_WIZARD_OPTIONS_PICTURE          127

@@ -49,6 +49,24 @@ void CTestApp::LoadResStringsToMap(UINT firstId, UINT lastId)
     CVastrelAppBase::LoadResStringsToMap(firstId, lastId);
 }
 
+void CTestApp::PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow)
+{
+    CSingleLock lock(&m_csCounts, TRUE);
+    m_arrNotices.emplace_back(notice, senderWindow);
+}
+
+std::vector<std::pair<JOB_NOTIFY, HWND>> CTestApp::PostedNotices()
+{
+    CSingleLock lock(&m_csCounts, TRUE);
+    return m_arrNotices;
+}
+
+void CTestApp::ClearPostedNotices()
+{
+    CSingleLock lock(&m_csCounts, TRUE);
+    m_arrNotices.clear();
+}
+
 CTestApp& TestApp() { return theTestApp; }
 
 }  // namespace testsupport

@@ -6,8 +6,11 @@
 
 #include <atomic>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "common/VastrelAppBase.h"
+#include "jobs/JobNotify.h"
 
 namespace testsupport {
 
@@ -22,12 +25,19 @@ public:
     // same id arrives while the first one loads.
     std::atomic<DWORD> m_nSlowLoadMs{0};
 
+    // The job notices handed to PostJobNotify (in place of the mailbox the program's
+    // application object writes), oldest first, each with its sender window.
+    void PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow) override;
+    std::vector<std::pair<JOB_NOTIFY, HWND>> PostedNotices();
+    void ClearPostedNotices();
+
 protected:
     void LoadResStringsToMap(UINT firstId, UINT lastId) override;
 
 private:
     CCriticalSection m_csCounts;
     std::map<UINT, int> m_mapLoads;
+    std::vector<std::pair<JOB_NOTIFY, HWND>> m_arrNotices;
 };
 
 // The one test application object.
