@@ -8,6 +8,7 @@
 #include "common/ValueSets.h"
 #include "common/VastrelAppBase.h"
 #include "jobs/Settings.h"
+#include "jobs/VastrelDoc.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CJobSummaryView, CView)
@@ -327,9 +328,27 @@ BOOL CJobSummaryView::OnEraseBkgnd(CDC* pDC)
     return TRUE;
 }
 
-bool CJobSummaryView::GetSelectedJob(CSettings&)
+bool CJobSummaryView::GetSelectedJob(CSettings& job)
 {
-    return false;
+    CDocument* pDocument = GetDocument();
+    if (pDocument == nullptr || !pDocument->IsKindOf(RUNTIME_CLASS(CVastrelDoc)))
+        return false;
+    auto* pDoc = static_cast<CVastrelDoc*>(pDocument);
+    if (pDoc->m_nSelectedItem < 0)
+        return false;
+    // A selected row whose job the document does not hold shows as no selection.
+    const int nJob = pDoc->GetSelectedJobIndex();
+    if (nJob < 0 || nJob >= static_cast<int>(pDoc->m_arrJobs.size()))
+        return false;
+    job = pDoc->m_arrJobs[nJob];
+    return true;
+}
+
+std::vector<CJobSummaryView::SUMMARY_LINE> CJobSummaryView::ComposeShownLines()
+{
+    CSettings job;
+    const bool bJob = GetSelectedJob(job);
+    return ComposeLines(bJob ? &job : nullptr);
 }
 
 void CJobSummaryView::OnDraw(CDC* pDC)
@@ -338,7 +357,5 @@ void CJobSummaryView::OnDraw(CDC* pDC)
     pDC->SetBkMode(TRANSPARENT);
     CRect rcClient;
     GetClientRect(rcClient);
-    CSettings job;
-    const bool bJob = GetSelectedJob(job);
-    PaintLines(pDC, rcClient.Width(), ComposeLines(bJob ? &job : nullptr));
+    PaintLines(pDC, rcClient.Width(), ComposeShownLines());
 }

@@ -72,6 +72,10 @@ public:
     static void PaintLines(CDC* pDC, int cxClient, const std::vector<SUMMARY_LINE>& lines,
                            std::vector<DRAWN_TEXT>* pDrawn = nullptr);
 
+    // The lines for the document's selected job, or the no-job line when none is selected: what
+    // OnDraw paints.
+    std::vector<SUMMARY_LINE> ComposeShownLines();
+
     // The pixel width of two blanks in the label font, measured once per process on the first
     // drawing; 0 before it.
     static int GetIndentUnit();
