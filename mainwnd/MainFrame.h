@@ -20,8 +20,11 @@
 #include "jobs/Settings.h"
 
 class CView;
+class CWinApp;
 class CMultiViewSDTempate;
 class CVastrelDoc;
+class CCompareResultView;
+class CJobsListView;
 
 // One static splitter of the frame: the rows and columns it is created with.
 struct SPLITTER_SLOT {
@@ -41,6 +44,14 @@ public:
     // The names of the two view groups.
     static constexpr const wchar_t* kJobsListGroup = L"JobsList";
     static constexpr const wchar_t* kCompareResultGroup = L"CompareResult";
+
+    // The registered messages of the running instances: named "<major version>_<guid>".
+    static constexpr const wchar_t* kJobNotifyGuid = L"{6047CCB1-E4E7-11d1-9B7E-00AA003D8695}";
+    static constexpr const wchar_t* kActivateGuid = L"{941F081E-BC73-4a94-A40F-E0F627373DDC}";
+
+    // Gives the application the main window's three document templates, in their order: the
+    // jobs list and the job summary side by side, and the compare result view alone.
+    static void RegisterDocTemplates(CWinApp& app);
 
     // ---- view groups (names compared case-insensitively)
     // Shows the views of the group and hides all others; exactly the shown group's windows
@@ -127,7 +138,13 @@ protected:
     afx_msg void OnUpdateCommand(CCmdUI* pCmdUI);
 
     // The compare result view, the stand-alone view of group "CompareResult"; null without one.
-    CView* GetCompareResultView();
+    CCompareResultView* GetCompareResultView();
+    // The jobs list, pane (0, 0) of group "JobsList"; null without one.
+    CJobsListView* GetJobsListView();
+    // The document has a selected item.
+    bool HasSelectedJob();
+    // The toolbar's images, chosen by the Windows version.
+    void LoadToolBarImages();
     // Clears the run flags when a run goes on (the frame closes or the session ends).
     void StopRunAtClose();
 
