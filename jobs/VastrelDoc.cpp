@@ -4,6 +4,7 @@
 
 #include "jobs/JobStore.h"
 #include "mainwnd/JobsListView.h"
+#include "mainwnd/MainFrame.h"
 
 IMPLEMENT_DYNCREATE(CVastrelDoc, CDocument)
 
@@ -13,6 +14,12 @@ CVastrelDoc::~CVastrelDoc() = default;
 
 CJobsListView* CVastrelDoc::GetJobsList() const
 {
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()); pFrame != nullptr) {
+        auto* pView = dynamic_cast<CJobsListView*>(pFrame->GetGroupPaneView(CMainFrame::kJobsListGroup, 0, 0));
+        if (pView != nullptr && pView->GetSafeHwnd() != nullptr)
+            return pView;
+    }
+    // Without the main window (or before it has its views) the list that recorded itself.
     if (m_pJobsListView != nullptr && m_pJobsListView->GetSafeHwnd() != nullptr)
         return m_pJobsListView;
     return nullptr;
@@ -59,6 +66,37 @@ int CVastrelDoc::FindJobItem(int jobIndex)
     return -1;
 }
 
+void CVastrelDoc::DeleteRow(int row)
+{
+    CJobsListView* pView = GetJobsList();
+    // A job without a row moves no selection: only a row that goes away shifts the rows below
+    // it up by one.
+    if (pView == nullptr || row < 0)
+        return;
+    if (row == m_nSelectedItem)
+        m_nSelectedItem = -1;
+    else if (row < m_nSelectedItem)
+        --m_nSelectedItem;
+    pView->GetListCtrl().DeleteItem(row);
+}
+
+void CVastrelDoc::MoveRenamedRow(int row, int jobIndex)
+{
+    CJobsListView* pView = GetJobsList();
+    if (pView == nullptr)
+        return;
+    const bool wasSelected = row == m_nSelectedItem;
+    DeleteRow(row);
+    pView->AddJobRow(m_arrJobs[static_cast<size_t>(jobIndex)]);
+    if (!wasSelected)
+        return;
+    const int newRow = FindJobItem(jobIndex);
+    if (newRow < 0)
+        return;
+    m_nSelectedItem = newRow;
+    pView->GetListCtrl().SetItemState(newRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
 CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
 {
     // The record may come from another process: never read past its fields.
@@ -72,17 +110,7 @@ CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
         if (index < 0)
             break;
         job = m_arrJobs[static_cast<size_t>(index)];
-        int row = FindJobItem(index);
-        // A job without a row moves no selection: only a row that goes away shifts the rows
-        // below it up by one.
-        if (row >= 0) {
-            if (row == m_nSelectedItem)
-                m_nSelectedItem = -1;
-            else if (row < m_nSelectedItem)
-                --m_nSelectedItem;
-            if (CJobsListView* pView = GetJobsList())
-                pView->GetListCtrl().DeleteItem(row);
-        }
+        DeleteRow(FindJobItem(index));
         m_arrJobs.erase(m_arrJobs.begin() + index);
         break;
     }
@@ -108,8 +136,14 @@ CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
         CErrorInfo result = LoadJobByName(name1, loaded);
         if (!result.Succeeded())
             return result;
+        // The row still shows the name the job had here; the views' rewrite finds rows by the
+        // job's new name, so a renamed job's row is put in its new place by name first.
+        const int row = FindJobItem(index);
+        const bool renamed = m_arrJobs[static_cast<size_t>(index)].m_strName.Compare(loaded.m_strName) != 0;
         job = loaded;
         m_arrJobs[static_cast<size_t>(index)] = loaded;
+        if (renamed && row >= 0)
+            MoveRenamedRow(row, index);
         UpdateAllViews(nullptr, 0, nullptr);
         return result;
     }

@@ -12,6 +12,7 @@
 #include "common/ResourceHandleGuard.h"
 #include "jobs/JobStore.h"
 #include "jobs/VastrelDoc.h"
+#include "mainwnd/MainFrame.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CJobsListView, CListView)
@@ -104,6 +105,7 @@ void CJobsListView::RefillJobs()
     // The jobs that could not be read have been shown and left out.
     LoadAllJobs(pDoc->m_arrJobs);
     GetListCtrl().DeleteAllItems();
+    pDoc->m_nSelectedItem = -1;
     for (CSettings& job : pDoc->m_arrJobs)
         AddJobRow(job);
 }
@@ -121,8 +123,14 @@ void CJobsListView::AddJobRow(CSettings& job)
     CResourceHandleGuard resources(GetResourceLibrary());
     CListCtrl& list = GetListCtrl();
     int row = list.InsertItem(list.GetItemCount(), job.m_strName);
-    if (row >= 0)
-        SetJobTexts(job, row);
+    if (row < 0)
+        return;
+    SetJobTexts(job, row);
+    // The rows from the new one on move down by one; the document's selected row goes with its
+    // job, so that it still names the row the list shows selected.
+    CVastrelDoc* pDoc = GetDocument();
+    if (pDoc != nullptr && pDoc->m_nSelectedItem >= 0 && row <= pDoc->m_nSelectedItem)
+        ++pDoc->m_nSelectedItem;
 }
 
 void CJobsListView::UpdateJobRow(CSettings& job, int nItem)
@@ -216,6 +224,8 @@ void CJobsListView::OnDblClick(NMHDR* pNMHDR, LRESULT* pResult)
 void CJobsListView::OnItemActivate(NMHDR*, LRESULT* pResult)
 {
     *pResult = 0;
+    if (auto* pFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()); pFrame != nullptr)
+        pFrame->OnJobEdit();
 }
 
 void CJobsListView::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
