@@ -15,6 +15,8 @@ void CVastrelAppBase::PostJobNotify(const JOB_NOTIFY&, HWND) {}
 
 void CVastrelAppBase::ReadJobNotify(JOB_NOTIFY&) {}
 
+void CVastrelAppBase::SetExitAction(int) {}
+
 CString CVastrelAppBase::GetResString(UINT id)
 {
     CSingleLock lock(&m_csResStrings, TRUE);

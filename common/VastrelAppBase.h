@@ -32,6 +32,9 @@ public:
     virtual void PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow);
     // Reads the last job notice into 'notice'; without a mailbox 'notice' stays as it is.
     virtual void ReadJobNotify(JOB_NOTIFY& notice);
+    // Makes 'action' (a POWER_ACTION) the one carried out when the program ends. The program's
+    // application object keeps it with its command line; this one keeps nothing.
+    virtual void SetExitAction(int action);
 
     // The resource library "resEn.dll"; set by start-up before anything loads a text.
     HMODULE m_hResDll = nullptr;
