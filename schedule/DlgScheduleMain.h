@@ -27,6 +27,9 @@ public:
 
     // The panel of combo index nKind (0 daily ... 6 idle), as the host holds it.
     CDialog* GetPanel(int nKind) const { return m_host.GetChild(nKind); }
+    // Checks the panel of kind nKind and fills the trigger from it; false after a refusal,
+    // with the message shown and the focus where the user has to act.
+    bool ReadTrigger(int nKind, struct SCHEDULE_TRIGGER& trigger);
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -38,11 +41,6 @@ protected:
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    // Checks the shown panel and fills the trigger from it; false after a refusal, with the
-    // message shown and the focus where the user has to act.
-    bool ReadTrigger(int nKind, struct SCHEDULE_TRIGGER& trigger);
 };
 
 // What a scheduled task of the job runs: the program in double quotes, the switch -j with the

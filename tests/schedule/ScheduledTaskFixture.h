@@ -84,6 +84,18 @@ inline std::vector<std::wstring> EnumeratedTaskNames()
     return names;
 }
 
+// Whether the Task Scheduler keeps an idle wait at all (Wine's does not).
+inline bool IdleWaitIsKept()
+{
+    ComPtr<ITaskScheduler> scheduler;
+    ComPtr<ITask> task;
+    if (FAILED(CreateTaskScheduler(scheduler)) ||
+        FAILED(scheduler->NewWorkItem(L"QT idle probe", CLSID_CTask, IID_ITask, task.PutUnknown()))) {
+        return false;
+    }
+    return task->SetIdleWait(10, 1) != E_NOTIMPL;
+}
+
 inline SYSTEMTIME Date(WORD year, WORD month, WORD day, WORD hour = 0, WORD minute = 0, WORD second = 0,
                        WORD milliseconds = 0)
 {

@@ -15,18 +15,6 @@ using namespace scheduletest;
 
 namespace {
 
-// Whether the Task Scheduler keeps an idle wait at all (Wine's does not).
-bool IdleWaitIsKept()
-{
-    ComPtr<ITaskScheduler> scheduler;
-    ComPtr<ITask> task;
-    if (FAILED(CreateTaskScheduler(scheduler)) ||
-        FAILED(scheduler->NewWorkItem(L"QT idle probe", CLSID_CTask, IID_ITask, task.PutUnknown()))) {
-        return false;
-    }
-    return task->SetIdleWait(10, 1) != E_NOTIMPL;
-}
-
 struct CreateCase {
     const char* name;
     SCHEDULE_TRIGGER trigger;
