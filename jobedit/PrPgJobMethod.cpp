@@ -73,6 +73,13 @@ BOOL CPrPgJobMethod::OnInitDialog()
         int nRule = 0;
         bool bMirror = false;
         CSettings::ConvertSyncMethod(false, &nMethod, &m_nDirection, &nRule, &bMirror);
+        // A method the program never writes shows left to right without mirroring, so that a
+        // Finish makes of it the one-way method that deletes nothing.
+        if (nMethod < smTwoWayCopyMissing || nMethod > smRightToLeftMirror)
+        {
+            m_nDirection = 0;
+            bMirror = false;
+        }
         CheckDlgButton(IDC_WIZARD_MIRROR, bMirror ? BST_CHECKED : BST_UNCHECKED);
         m_cboRule.SetCurSel(nRule);
     }

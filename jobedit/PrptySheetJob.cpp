@@ -71,6 +71,8 @@ void CPrptySheetJob::PostWizardButtons(CWnd* pPage, DWORD dwFlags)
 
 CVastrelDoc* CPrptySheetJob::GetJobsDocument()
 {
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(AfxGetMainWnd()))
+        return pMainFrame->GetVastrelDoc();
     auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     return pFrame != nullptr ? dynamic_cast<CVastrelDoc*>(pFrame->GetActiveDocument()) : nullptr;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/AfxMessageBox.h"
@@ -77,17 +78,20 @@ struct Entries
     std::wstring right;
 };
 
-// Fills and passes the name, left folder and right folder pages; true when the method page
-// was reached.
+// Fills and passes the name, left folder and right folder pages, stopping on the page that
+// refuses; true when the method page was reached.
 inline bool PassFirstPages(CWnd* pSheet, const Entries& entries)
 {
-    SetPageText(pSheet, IDC_WIZARD_JOB_NAME, entries.name);
-    Next(pSheet);
-    SetPageText(pSheet, IDC_WIZARD_FOLDER, entries.left);
-    Next(pSheet);
-    SetPageText(pSheet, IDC_WIZARD_FOLDER, entries.right);
-    Next(pSheet);
-    return ActiveIndex(pSheet) == 3;
+    const std::pair<int, const std::wstring*> pages[] = {
+        {IDC_WIZARD_JOB_NAME, &entries.name}, {IDC_WIZARD_FOLDER, &entries.left}, {IDC_WIZARD_FOLDER, &entries.right}};
+    for (int nPage = 0; nPage < 3; ++nPage)
+    {
+        SetPageText(pSheet, pages[nPage].first, *pages[nPage].second);
+        Next(pSheet);
+        if (ActiveIndex(pSheet) != nPage + 1)
+            return false;
+    }
+    return true;
 }
 
 // A run of the wizard in one mode, as the main frame's New and Edit commands run it: the
