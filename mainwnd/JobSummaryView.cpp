@@ -219,8 +219,9 @@ CJobSummaryView::CJobSummaryView() = default;
 
 CJobSummaryView::~CJobSummaryView()
 {
-    if (m_pOldBitmap != nullptr && m_dcMem.GetSafeHdc() != nullptr)
-        m_dcMem.SelectObject(m_pOldBitmap);
+    // The bitmap goes before the memory context; it cannot be deleted while selected.
+    if (m_hOldBitmap != nullptr && m_dcMem.GetSafeHdc() != nullptr)
+        m_dcMem.SelectObject(m_hOldBitmap);
 }
 
 int CJobSummaryView::GetIndentUnit()
@@ -300,7 +301,7 @@ void CJobSummaryView::OnInitialUpdate()
     m_bmpBackground.Attach(::LoadBitmapW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDB_SUMMARY_BACKGROUND)));
     BITMAP bm{};
     if (m_bmpBackground.GetSafeHandle() != nullptr && m_bmpBackground.GetBitmap(&bm) != 0) {
-        m_pOldBitmap = m_dcMem.SelectObject(&m_bmpBackground);
+        m_hOldBitmap = m_dcMem.SelectObject(m_bmpBackground.GetSafeHandle());
         m_cxBitmap = bm.bmWidth;
         m_cyBitmap = bm.bmHeight;
     }

@@ -99,7 +99,7 @@ protected:
     bool GetSelectedJob(CSettings& job);
 
     CBitmap m_bmpBackground;
-    CBitmap* m_pOldBitmap = nullptr;
+    HGDIOBJ m_hOldBitmap = nullptr;  // what m_dcMem held before the background
 
     DECLARE_MESSAGE_MAP()
 };
