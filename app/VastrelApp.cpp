@@ -11,6 +11,7 @@
 #include "common/WindowsVersion.h"
 #include "engine/SyncEngine.h"
 #include "engine/WorkerThreads.h"
+#include "common/ResStrings.h"
 #include "jobs/JobStore.h"
 #include "res/resource.h"
 
@@ -98,9 +99,7 @@ BOOL CVastrelApp::InitInstance()
         RunJobFromCommandLine(m_cmdInfo.m_strJobName);
         return FALSE;
     }
-    StartInteractive();
-    // The main window is not part of the program yet: the interactive start ends here.
-    return FALSE;
+    return StartInteractive();
 }
 
 BOOL CVastrelApp::StartInteractive()
@@ -108,6 +107,32 @@ BOOL CVastrelApp::StartInteractive()
     if (GiveWayToRunningInstance())
         return FALSE;
     OfferImportAtStart();
+    return OpenMainWindow();
+}
+
+BOOL CVastrelApp::OpenMainWindow()
+{
+    if (GetFirstDocTemplatePosition() == nullptr)
+        CMainFrame::RegisterDocTemplates(*this);
+    // A bare parameter (an "import" without its dash) reads as a file to open; the program
+    // opens no files, only its one new document.
+    if (m_cmdInfo.m_nShellCommand == CCommandLineInfo::FileOpen)
+        m_cmdInfo.m_nShellCommand = CCommandLineInfo::FileNew;
+    // The window stays hidden until it has its title and its place.
+    m_nCmdShow = SW_HIDE;
+    if (!ProcessShellCommand(m_cmdInfo))
+        return FALSE;
+    auto* pFrame = dynamic_cast<CMainFrame*>(m_pMainWnd);
+    if (pFrame == nullptr)
+        return FALSE;
+
+    CString title;
+    title.Format(L"%s %s", LoadProductString(false), FormatFileVersion(L"%d.%d"));
+    pFrame->SetTitle(title);
+    pFrame->SetWindowText(title);
+    if (!pFrame->RestoreWindowPlacement())
+        pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    pFrame->UpdateWindow();
     return TRUE;
 }
 

@@ -12,6 +12,7 @@
 #include "common/VastrelAppBase.h"
 #include "jobs/JobNotify.h"
 #include "jobs/SharedMailbox.h"
+#include "mainwnd/MainFrame.h"
 
 class CVastrelApp : public CVastrelAppBase {
     DECLARE_DYNAMIC(CVastrelApp)
@@ -21,7 +22,8 @@ public:
     ~CVastrelApp() override;
 
     // FALSE ends the program: after an unattended run, a second interactive start, a missing
-    // resource library; the interactive start also ends here until the program has its window.
+    // resource library or a main window that could not be made; TRUE runs the message loop of
+    // the main window.
     BOOL InitInstance() override;
     // Frees the resource library and the instance mutex, then carries out the exit action.
     int ExitInstance() override;
@@ -30,6 +32,7 @@ public:
     // top-level windows (wParam senderWindow, lParam 0); returns when they have handled it.
     void PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow) override;
     void ReadJobNotify(JOB_NOTIFY& notice) override;
+    void SetExitAction(int action) override { m_cmdInfo.m_nExitAction = action; }
 
     // Compares and then synchronises the job without a window, each on a worker thread that
     // it waits for. A job that cannot be loaded is that load's record, with nothing kept; a
@@ -47,14 +50,17 @@ public:
 
     static constexpr const wchar_t* kMailboxGuid = L"{46D5160F-CDEA-44f0-920F-9C0F733BF33F}";
     static constexpr const wchar_t* kMailboxMutexGuid = L"{5751CCF0-DC7A-425c-BC5B-4DC4B6FC052E}";
-    static constexpr const wchar_t* kJobNotifyGuid = L"{6047CCB1-E4E7-11d1-9B7E-00AA003D8695}";
-    static constexpr const wchar_t* kActivateGuid = L"{941F081E-BC73-4a94-A40F-E0F627373DDC}";
+    static constexpr const wchar_t* kJobNotifyGuid = CMainFrame::kJobNotifyGuid;
+    static constexpr const wchar_t* kActivateGuid = CMainFrame::kActivateGuid;
     static constexpr const wchar_t* kInstanceMutexGuid = L"{D616AD68-A898-4c92-BF78-8ECE56968AA9}";
 
 protected:
     // The interactive start: gives way to a running interactive instance (FALSE), else makes
-    // the offer to import the previous version's jobs.
+    // the offer to import the previous version's jobs and opens the main window.
     BOOL StartInteractive();
+    // Registers the main window's templates (once), opens the one document with its main
+    // window, titles it and shows it where it was last closed, or maximised.
+    BOOL OpenMainWindow();
     // True when another interactive instance runs: it has been asked to come to the front.
     bool GiveWayToRunningInstance();
     // Asks whether to import the previous version's jobs when there are any and the import

@@ -64,6 +64,10 @@ public:
     CView* GetGroupPaneView(LPCWSTR lpszGroup, int nRow, int nCol);
     // The splitter of the group's first template in a splitter; null when the group has none.
     CSplitterWnd* GetGroupSplitter(LPCWSTR lpszGroup);
+    // The compare result view, the stand-alone view of group "CompareResult"; null without one.
+    CCompareResultView* GetCompareResultView();
+    // The jobs list, pane (0, 0) of group "JobsList"; null without one.
+    CJobsListView* GetJobsListView();
 
     // Puts m_wndProgress into status-bar pane nPane, at most nMaxWidth wide (-1: the pane's
     // width); the control's creation result.
@@ -137,10 +141,6 @@ protected:
 
     afx_msg void OnUpdateCommand(CCmdUI* pCmdUI);
 
-    // The compare result view, the stand-alone view of group "CompareResult"; null without one.
-    CCompareResultView* GetCompareResultView();
-    // The jobs list, pane (0, 0) of group "JobsList"; null without one.
-    CJobsListView* GetJobsListView();
     // The document has a selected item.
     bool HasSelectedJob();
     // The toolbar's images, chosen by the Windows version.

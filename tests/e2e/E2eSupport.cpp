@@ -107,6 +107,33 @@ testsupport::RunResult RunQuoril(const std::wstring& arguments)
     return result;
 }
 
+namespace {
+const wchar_t kWindowSettingsKey[] = L"Software\\Ombrix\\Quoril\\2.0";
+}
+
+void RemoveWindowSettings() { RegDeleteTreeW(HKEY_CURRENT_USER, kWindowSettingsKey); }
+
+int ReadWindowSetting(const wchar_t* entry)
+{
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (RegGetValueW(HKEY_CURRENT_USER, kWindowSettingsKey, entry, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
+        ERROR_SUCCESS)
+        return -1;
+    return static_cast<int>(value);
+}
+
+testsupport::RunResult RunQuorilInteractively(const std::wstring& arguments, const std::function<void(HWND)>& whileOpen)
+{
+    RemoveWindowSettings();
+    testsupport::RunResult result =
+        testsupport::RunProgramInteractively(L"Quoril.exe", arguments, L"Quoril 2.0", whileOpen, L"", 60000);
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.windowShown) << "the interactive start shows its main window";
+    EXPECT_FALSE(result.timedOut) << "the program ends when its main window is closed";
+    return result;
+}
+
 // ---- another instance
 
 OtherInstance::OtherInstance()

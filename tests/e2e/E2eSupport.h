@@ -5,6 +5,7 @@
 // the mailbox).
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,18 @@ private:
 
 // Runs Quoril.exe with the arguments and waits for it to end by itself (within the timeout).
 testsupport::RunResult RunQuoril(const std::wstring& arguments);
+
+// An interactive start of Quoril.exe with the arguments: waits for its main window ("Quoril 2.0"),
+// calls whileOpen with it, closes it as the user does and waits for the program to end. The
+// window settings the program keeps under HKEY_CURRENT_USER\Software\Ombrix\Quoril\2.0 are
+// removed first, so every interactive start finds them as at a first start; the test removes
+// what the run left (RemoveWindowSettings) when it has read it.
+testsupport::RunResult RunQuorilInteractively(const std::wstring& arguments,
+                                              const std::function<void(HWND)>& whileOpen = nullptr);
+// The program's window settings key, removed.
+void RemoveWindowSettings();
+// A window setting of the program as stored; -1 when missing.
+int ReadWindowSetting(const wchar_t* entry);
 
 // The names this version's instances share: "2_<guid>".
 std::wstring SharedName(const wchar_t* guid);

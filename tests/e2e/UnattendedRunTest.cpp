@@ -260,7 +260,13 @@ TEST_P(SwitchForm, RunsTheNamedJobOrStartsInteractively)
     job.m_job.m_nMethod = smLeftToRightUpdate;
     job.Save();
 
-    e2e::RunQuoril(std::wstring(c.before) + L"\"" + job.m_name + L"\"" + c.after);
+    const std::wstring arguments = std::wstring(c.before) + L"\"" + job.m_name + L"\"" + c.after;
+    if (c.runs) {
+        e2e::RunQuoril(arguments);
+    } else {
+        e2e::RunQuorilInteractively(arguments);
+        e2e::RemoveWindowSettings();
+    }
 
     CSettings stored = job.Load();
     if (c.runs) {
@@ -328,6 +334,26 @@ TEST_F(InteractiveStart, SecondStartBringsTheRunningInstanceForwardAndEnds)
     e2e::RunQuoril(L"");
     EXPECT_GE(first.Activations(), 1);
     CloseHandle(mutex);
+}
+
+TEST_F(InteractiveStart, FirstStartOpensMaximisedAndClosingKeepsTheWindowsPlace)
+{
+    bool maximised = false;
+    RECT closedAt{};
+    e2e::RunQuorilInteractively(L"", [&](HWND window) {
+        maximised = IsZoomed(window) != FALSE;
+        ShowWindow(window, SW_RESTORE);
+        SetWindowPos(window, nullptr, 40, 30, 700, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(window, &closedAt);
+    });
+    EXPECT_TRUE(maximised) << "without stored settings the window opens maximised";
+    EXPECT_EQ(e2e::ReadWindowSetting(L"showCmd"), SW_SHOWNORMAL);
+    EXPECT_EQ(e2e::ReadWindowSetting(L"x1"), closedAt.left);
+    EXPECT_EQ(e2e::ReadWindowSetting(L"y1"), closedAt.top);
+    EXPECT_EQ(e2e::ReadWindowSetting(L"x2"), closedAt.right);
+    EXPECT_EQ(e2e::ReadWindowSetting(L"y2"), closedAt.bottom);
+    EXPECT_NE(e2e::ReadWindowSetting(L"LftPnWdth"), -1) << "the splitter's columns are kept too";
+    e2e::RemoveWindowSettings();
 }
 
 TEST_F(InteractiveStart, UnattendedRunBesideAnInteractiveInstanceStillRuns)

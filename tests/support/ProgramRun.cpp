@@ -34,12 +34,21 @@ std::vector<wchar_t> EnvironmentWith(const std::wstring& appData)
     return out;
 }
 
-}  // namespace
+struct Process {
+    PROCESS_INFORMATION info{};
+    bool started = false;
+    ~Process()
+    {
+        if (info.hThread)
+            CloseHandle(info.hThread);
+        if (info.hProcess)
+            CloseHandle(info.hProcess);
+    }
+};
 
-RunResult RunProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& appData,
-                     DWORD timeoutMs)
+bool StartProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& appData,
+                  Process& process)
 {
-    RunResult result;
     std::wstring exe = OutFolder() + L"\\" + program;
     std::wstring cmd = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     std::vector<wchar_t> cmdBuf(cmd.begin(), cmd.end());
@@ -49,19 +58,83 @@ RunResult RunProgram(const std::wstring& program, const std::wstring& arguments,
         env = EnvironmentWith(appData);
     STARTUPINFOW si{};
     si.cb = sizeof si;
-    PROCESS_INFORMATION pi{};
-    if (!CreateProcessW(exe.c_str(), cmdBuf.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                        env.empty() ? nullptr : env.data(), OutFolder().c_str(), &si, &pi))
+    process.started = CreateProcessW(exe.c_str(), cmdBuf.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                                     env.empty() ? nullptr : env.data(), OutFolder().c_str(), &si, &process.info) != 0;
+    return process.started;
+}
+
+// Waits for the end of the process until the tick count 'deadline'; a process still running
+// then is ended.
+void AwaitEnd(Process& process, ULONGLONG deadline, RunResult& result)
+{
+    const ULONGLONG now = GetTickCount64();
+    const DWORD wait = now < deadline ? static_cast<DWORD>(deadline - now) : 0;
+    if (WaitForSingleObject(process.info.hProcess, wait) == WAIT_TIMEOUT) {
+        result.timedOut = true;
+        TerminateProcess(process.info.hProcess, 0xDEAD);
+        WaitForSingleObject(process.info.hProcess, 10000);
+    }
+    GetExitCodeProcess(process.info.hProcess, &result.exitCode);
+}
+
+struct WindowSearch {
+    DWORD processId;
+    const std::wstring* title;
+    HWND found;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM param)
+{
+    auto* search = reinterpret_cast<WindowSearch*>(param);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(hwnd, &processId);
+    if (processId != search->processId || !IsWindowVisible(hwnd))
+        return TRUE;
+    wchar_t title[256] = L"";
+    GetWindowTextW(hwnd, title, 256);
+    if (*search->title != title)
+        return TRUE;
+    search->found = hwnd;
+    return FALSE;
+}
+
+}  // namespace
+
+RunResult RunProgramInteractively(const std::wstring& program, const std::wstring& arguments,
+                                  const std::wstring& windowTitle, const std::function<void(HWND)>& whileOpen,
+                                  const std::wstring& appData, DWORD timeoutMs)
+{
+    RunResult result;
+    Process process;
+    if (!StartProgram(program, arguments, appData, process))
         return result;
     result.started = true;
-    if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {
-        result.timedOut = true;
-        TerminateProcess(pi.hProcess, 0xDEAD);
-        WaitForSingleObject(pi.hProcess, 10000);
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    WindowSearch search{process.info.dwProcessId, &windowTitle, nullptr};
+    while (GetTickCount64() < deadline) {
+        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr || WaitForSingleObject(process.info.hProcess, 100) != WAIT_TIMEOUT)
+            break;
     }
-    GetExitCodeProcess(pi.hProcess, &result.exitCode);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    if (search.found != nullptr) {
+        result.windowShown = true;
+        if (whileOpen)
+            whileOpen(search.found);
+        PostMessageW(search.found, WM_CLOSE, 0, 0);
+    }
+    AwaitEnd(process, deadline, result);
+    return result;
+}
+
+RunResult RunProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& appData,
+                     DWORD timeoutMs)
+{
+    RunResult result;
+    Process process;
+    if (!StartProgram(program, arguments, appData, process))
+        return result;
+    result.started = true;
+    AwaitEnd(process, GetTickCount64() + timeoutMs, result);
     return result;
 }
 

@@ -3,6 +3,7 @@
 // would, with a private application-data folder, and waits for it to end.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -11,12 +12,21 @@ struct RunResult {
     bool started = false;
     bool timedOut = false;  // the program was still running after the timeout and was ended
     DWORD exitCode = 0;
+    bool windowShown = false;  // an interactive run: its main window showed
 };
 
 // Runs OutFolder()\program with the given command-line arguments. When appData is not empty
 // the child's APPDATA points there (so its data folder is appData\Ombrix\Quoril 2).
 RunResult RunProgram(const std::wstring& program, const std::wstring& arguments,
                      const std::wstring& appData = L"", DWORD timeoutMs = 120000);
+
+// An interactive start of the program: waits until the program shows a top-level window whose
+// title is windowTitle, calls whileOpen with it, and closes it with WM_CLOSE as a user does; then
+// waits for the program to end. A program that shows no such window, or does not end, is ended
+// when timeoutMs has passed (timedOut); nothing waits longer.
+RunResult RunProgramInteractively(const std::wstring& program, const std::wstring& arguments,
+                                  const std::wstring& windowTitle, const std::function<void(HWND)>& whileOpen,
+                                  const std::wstring& appData = L"", DWORD timeoutMs = 120000);
 
 // The data folder the program uses for a given APPDATA.
 std::wstring DataFolderFor(const std::wstring& appData);

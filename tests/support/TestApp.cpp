@@ -67,6 +67,19 @@ void CTestApp::ClearPostedNotices()
     m_arrNotices.clear();
 }
 
+void CTestApp::SetNoticeToRead(const JOB_NOTIFY& notice)
+{
+    CSingleLock lock(&m_csCounts, TRUE);
+    m_noticeToRead.assign(1, notice);
+}
+
+void CTestApp::ReadJobNotify(JOB_NOTIFY& notice)
+{
+    CSingleLock lock(&m_csCounts, TRUE);
+    if (!m_noticeToRead.empty())
+        notice = m_noticeToRead.front();
+}
+
 CTestApp& TestApp() { return theTestApp; }
 
 }  // namespace testsupport

@@ -31,6 +31,11 @@ public:
     std::vector<std::pair<JOB_NOTIFY, HWND>> PostedNotices();
     void ClearPostedNotices();
 
+    // What ReadJobNotify gives from now on, as if another instance had written it into the
+    // mailbox; without one the record is left as it is (a failed read).
+    void SetNoticeToRead(const JOB_NOTIFY& notice);
+    void ReadJobNotify(JOB_NOTIFY& notice) override;
+
 protected:
     void LoadResStringsToMap(UINT firstId, UINT lastId) override;
 
@@ -38,6 +43,7 @@ private:
     CCriticalSection m_csCounts;
     std::map<UINT, int> m_mapLoads;
     std::vector<std::pair<JOB_NOTIFY, HWND>> m_arrNotices;
+    std::vector<JOB_NOTIFY> m_noticeToRead;  // none or one
 };
 
 // The one test application object.
