@@ -353,10 +353,12 @@ void CCompareResultView::OnSize(UINT nType, int cx, int cy)
         return rc;
     };
     if (!m_bLayoutCaptured) {
-        CRect rcClient;
-        GetClientRect(&rcClient);
+        // The band is measured on the form as its template lays it out: the frame makes the
+        // view at no size at all and sizes it later, so the first client area says nothing.
+        CRect rcForm(0, 0, kFormWidthDlu, kFormHeightDlu);
+        ::MapDialogRect(m_hWnd, &rcForm);
         m_rcLeftGroup = clientRect(IDC_COMPARE_LEFT_GROUP);
-        m_cyBand = rcClient.Height() - m_rcLeftGroup.top;
+        m_cyBand = rcForm.Height() - m_rcLeftGroup.top;
         m_rcLeftPicture = clientRect(IDC_COMPARE_LEFT_PICTURE);
         m_rcLeftPath = clientRect(IDC_COMPARE_LEFT_PATH);
         m_rcLeftFoldersLabel = clientRect(IDC_COMPARE_LEFT_FOLDERS_LABEL);

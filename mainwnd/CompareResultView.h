@@ -50,6 +50,9 @@ public:
     static constexpr int kStateImageHeight = 16;
     // The background of a folder row's text cells.
     static constexpr COLORREF kFolderRowBackground = RGB(225, 225, 230);
+    // The form's client area in its template, in dialog units.
+    static constexpr int kFormWidthDlu = 460;
+    static constexpr int kFormHeightDlu = 249;
     // How far the right-hand controls stand from their left-hand partners, in pixels.
     static constexpr int kRightSideShift = 280;
 
