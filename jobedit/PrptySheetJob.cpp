@@ -31,6 +31,13 @@ void CPrptySheetJob::AddPages()
     AddPage(&m_pgMethod);
     AddPage(&m_pgOptions);
     m_psh.dwFlags |= PSH_WIZARD;
+    // A wizard's title bar shows the title of its current page: every page carries the sheet's
+    // caption, so the wizard keeps it from page to page.
+    for (CPropertyPage* pPage : m_pages)
+    {
+        pPage->m_psp.dwFlags |= PSP_USETITLE;
+        pPage->m_psp.pszTitle = m_strCaption;
+    }
 }
 
 BOOL CPrptySheetJob::OnInitDialog()
@@ -39,15 +46,9 @@ BOOL CPrptySheetJob::OnInitDialog()
     m_wndImage.Create(L"WizardImage", WS_CHILD | WS_VISIBLE | SS_BITMAP, CRect(0, 0, 150, 50), this, 0xFFFF);
     if (HMODULE hLibrary = GetResourceLibrary())
     {
-        // The picture keeps the bitmap it is given; it goes when the sheet's window goes.
-        HBITMAP hBitmap = ::LoadBitmapW(hLibrary, MAKEINTRESOURCEW(IDB_WIZARD_IMAGE));
-        if (hBitmap != nullptr)
-        {
-            HBITMAP hOld = reinterpret_cast<HBITMAP>(
-                m_wndImage.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(hBitmap)));
-            if (hOld != nullptr && hOld != hBitmap)
-                ::DeleteObject(hOld);
-        }
+        m_bmpImage.DeleteObject();
+        m_bmpImage.Attach(::LoadBitmapW(hLibrary, MAKEINTRESOURCEW(IDB_WIZARD_IMAGE)));
+        m_wndImage.SendMessage(STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(static_cast<HBITMAP>(m_bmpImage)));
     }
     return bResult;
 }

@@ -47,6 +47,11 @@ public:
     // The picture at the sheet's top-left corner.
     CStatic m_wndImage;
 
+private:
+    // The corner picture's bitmap: a picture control does not free the bitmap it is given.
+    CBitmap m_bmpImage;
+
+
 protected:
     void AddPages();
     afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);

@@ -149,14 +149,28 @@ TEST_F(WizardFinish, AnEditWithTheSameNameIsStoredInItsFolderAndAnnouncedWithThe
     EXPECT_EQ(testsupport::FolderEntryNames(GetDataFolder()), (std::vector<std::wstring>{L"Alpha", L"Beta"}));
 }
 
-TEST_F(WizardFinish, ARenamedJobMovesToTheFolderOfItsNewNameAndIsAnnouncedWithBothNames)
+namespace
 {
+struct RenameCase
+{
+    const char* label;
+    std::wstring newName;
+};
+
+class WizardRename : public WizardFrameTest, public testing::WithParamInterface<RenameCase>
+{
+};
+}  // namespace
+
+TEST_P(WizardRename, MovesTheJobToTheFolderOfItsNewNameAndAnnouncesBothNames)
+{
+    const RenameCase& c = GetParam();
     MakeJob(L"Alpha");
     MakeJob(L"Beta");
     Open();
     Select(L"Alpha");
     RunEdit([&](CWnd* pSheet, CPrptySheetJob&) {
-        SetPageText(pSheet, IDC_WIZARD_JOB_NAME, L"Delta");
+        SetPageText(pSheet, IDC_WIZARD_JOB_NAME, c.newName);
         Next(pSheet);
         Next(pSheet);
         Next(pSheet);
@@ -164,15 +178,22 @@ TEST_F(WizardFinish, ARenamedJobMovesToTheFolderOfItsNewNameAndIsAnnouncedWithBo
         Finish(pSheet);
     });
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_EQ(Notices(), (std::vector<Notice>{{'U', L"Delta", L"Alpha", m_pFrame->m_hWnd}}));
+    EXPECT_EQ(Notices(), (std::vector<Notice>{{'U', c.newName, L"Alpha", m_pFrame->m_hWnd}}));
     // The job keeps its place in the document; its row shows its new name.
-    EXPECT_EQ(JobNames(), (std::vector<std::wstring>{L"Delta", L"Beta"}));
+    EXPECT_EQ(JobNames(), (std::vector<std::wstring>{c.newName, L"Beta"}));
     std::vector<std::wstring> rows = RowNames();
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (std::vector<std::wstring>{L"Beta", L"Delta"}));
-    EXPECT_EQ(testsupport::FolderEntryNames(GetDataFolder()), (std::vector<std::wstring>{L"Beta", L"Delta"}));
-    EXPECT_STREQ(Stored(L"Delta").m_strName, L"Delta");
+    std::vector<std::wstring> expected{c.newName, L"Beta"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(rows, expected);
+    // The folder has the new spelling, also when only the letter case changed.
+    EXPECT_EQ(testsupport::FolderEntryNames(GetDataFolder()), expected);
+    EXPECT_STREQ(Stored(c.newName).m_strName, c.newName.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Renames, WizardRename,
+                         testing::Values(RenameCase{"NewName", L"Delta"}, RenameCase{"LetterCaseOnly", L"ALPHA"}),
+                         [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.label); });
 
 TEST_F(WizardFinish, ARenameOntoAFolderThatExistsIsShownAndTheWizardStays)
 {

@@ -95,13 +95,15 @@ inline bool PassFirstPages(CWnd* pSheet, const Entries& entries)
 }
 
 // A run of the wizard in one mode, as the main frame's New and Edit commands run it: the
-// resource library current, the run state 1 or 2, the state put back afterwards. Every message
+// resource library current while the run object lives (make the sheet after it), the run
+// state 1 or 2, the state put back afterwards. Every message
 // box is recorded and answered with OK; the data folder is a fresh one of the test's own.
 class WizardRun
 {
 public:
     explicit WizardRun(LONG nState)
-        : m_dataRoot(testsupport::NewScratchFolder(L"wiz")),
+        : m_resources(GetResourceLibrary()),
+          m_dataRoot(testsupport::NewScratchFolder(L"wiz")),
           m_appData(std::make_unique<testsupport::ScopedAppDataFolder>(m_dataRoot)),
           m_nSavedState(GetVastrelApp()->m_nAppState.load())
     {
@@ -131,7 +133,6 @@ public:
     INT_PTR Run(CPrptySheetJob& sheet, const std::function<void(CWnd*)>& act,
                 const std::function<void(CWnd*)>& other = nullptr)
     {
-        CResourceHandleGuard guard(GetResourceLibrary());
         CModalHookScope hook([&](CWnd* pModal) {
             if (pModal == &sheet)
                 act(pModal);
@@ -147,6 +148,8 @@ public:
     static std::wstring DataFolder() { return GetDataFolder(); }
     static std::wstring JobFile(const std::wstring& name) { return DataFolder() + L"\\" + name + L"\\SyncJobSettings.snc"; }
 
+    // As the main frame does, the sheet is made and run with the resource library current.
+    CResourceHandleGuard m_resources;
     std::wstring m_dataRoot;
     std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData;
     std::vector<Box> m_boxes;
