@@ -32,7 +32,9 @@ BOOL CChildDlgHost::AddChild(CDialog* child, UINT nIDTemplate, CWnd* pParent)
 
 BOOL CChildDlgHost::ShowChild(int index)
 {
-    if (index > GetCount() - 1 || m_children.empty())
+    // Below -1 there is no child either (a combo without a selection answers -1, which shows
+    // the current child).
+    if (index > GetCount() - 1 || index < -1 || m_children.empty())
         return FALSE;
     if (index != -1) {
         if (m_nCurrent >= 0) {

@@ -115,6 +115,9 @@ TEST_F(ChildDlgHost, ShowsOneChildAtATime)
     EXPECT_EQ(m_host->m_nCurrent, 3);
     EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false, true, false, false, false}));
 
+    EXPECT_FALSE(m_host->ShowChild(-2));  // before the first: nothing changes either
+    EXPECT_EQ(m_host->m_nCurrent, 3);
+
     EXPECT_TRUE(m_host->ShowChild(6));
     EXPECT_EQ(Visible(), (std::vector<bool>{false, false, false, false, false, false, true}));
 }
