@@ -202,6 +202,9 @@ INSTANTIATE_TEST_SUITE_P(Table, DeleteTask,
 TEST_F(DlgScheduleHome, EditReloadsTheListFromTheTaskSchedulerAndKeepsTheSelection)
 {
     // Wine has no property sheet of a task: the edit opens nothing, and the list is read anew.
+    // Elsewhere the system's sheet would wait for a person.
+    if (!IsRunningOnWine())
+        GTEST_SKIP() << "the system's property sheet of a task would wait for a person";
     const std::wstring first = AddJobTask(L"");
     const std::wstring second = AddJobTask(L" (2)");
     const std::wstring third = AddJobTask(L" (3)");

@@ -315,6 +315,26 @@ TEST_F(DlgScheduleMain, OpensOnTheDailyPanelInTheFrameWithTheSevenKinds)
     EXPECT_FALSE(TaskExists(m_baseName));
 }
 
+TEST_F(DlgScheduleMain, IsDrawnOnWhiteLikeItsPanels)
+{
+    std::vector<COLORREF> colours;
+    m_onMain = [&](CDlgScheduleMain& dlg) {
+        for (const auto& [message, nID] : {std::pair{WM_CTLCOLORDLG, 0}, std::pair{WM_CTLCOLORSTATIC, IDC_SCHEDULE_JOB_NAME},
+                                           std::pair{WM_CTLCOLOREDIT, IDC_SCHEDULE_ACCOUNT}}) {
+            const HWND hControl = nID != 0 ? Item(dlg, nID) : dlg.m_hWnd;
+            const HDC hdc = ::GetDC(hControl);
+            const auto hBrush = reinterpret_cast<HBRUSH>(
+                dlg.SendMessage(message, reinterpret_cast<WPARAM>(hdc), reinterpret_cast<LPARAM>(hControl)));
+            ::ReleaseDC(hControl, hdc);
+            LOGBRUSH lb = {};
+            colours.push_back(::GetObjectW(hBrush, sizeof(lb), &lb) != 0 ? lb.lbColor : CLR_INVALID);
+        }
+        Press(dlg, IDCANCEL);
+    };
+    RunMain();
+    EXPECT_EQ(colours, std::vector<COLORREF>(3, RGB(255, 255, 255)));
+}
+
 TEST_F(DlgScheduleMain, AChosenKindShowsItsPanelAloneAndWhatWasTypedSurvivesTheSwitch)
 {
     std::vector<bool> weekly;
