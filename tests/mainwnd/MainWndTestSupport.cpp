@@ -154,8 +154,9 @@ MainWindowTest::MainWindowTest()
     m_appData = std::make_unique<testsupport::ScopedAppDataFolder>(m_root + L"\\AppData");
     EXPECT_TRUE(m_appData->Active()) << "the test cannot have a data folder of its own";
     m_profile = std::make_unique<ScopedFrameProfile>();
-    m_previousHook = AfxSetMessageBoxHook([this](HWND, const CString& text, const CString&, UINT) {
+    m_previousHook = AfxSetMessageBoxHook([this](HWND, const CString& text, const CString&, UINT type) {
         m_boxes.push_back(text.str());
+        m_boxTypes.push_back(type);
         return m_nBoxAnswer;
     });
     m_now = SYSTEMTIME{2026, 5, 0, 12, 10, 30, 0, 0};

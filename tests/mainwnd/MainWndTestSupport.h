@@ -92,8 +92,9 @@ protected:
     // Selects the list row of the job as a click does, and waits until the document follows.
     void SelectJob(const std::wstring& name);
 
-    // The texts of the message boxes shown so far.
+    // The texts and types of the message boxes shown so far.
     std::vector<std::wstring> m_boxes;
+    std::vector<UINT> m_boxTypes;
     int m_nBoxAnswer = IDOK;
     // The targets the shell was asked to open.
     std::vector<std::wstring> m_opened;
