@@ -5,6 +5,7 @@
 #include "jobs/JobNotify.h"
 #include "jobs/JobStore.h"
 #include "jobs/VastrelDoc.h"
+#include "mainwnd/MainFrame.h"
 #include "res/resource.h"
 #include "schedule/DlgScheduleMain.h"
 #include "schedule/ScheduleService.h"
@@ -33,14 +34,25 @@ void FormatJobNameInto(CWnd& dialog, int nID, const CString& jobName)
     dialog.SetDlgItemText(nID, text.GetString());
 }
 
+namespace
+{
+// The document of this instance, which the notices of the task list go to; null without one.
 CVastrelDoc* FindVastrelDoc()
 {
-    auto* pFrame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
+    CWnd* pMainWnd = AfxGetMainWnd();
+    // The program's main window knows its document by its view groups; its active view may be
+    // none while a group's views sit in a splitter.
+    if (auto* pMainFrame = dynamic_cast<CMainFrame*>(pMainWnd)) {
+        if (CVastrelDoc* pDoc = pMainFrame->GetVastrelDoc())
+            return pDoc;
+    }
+    auto* pFrame = dynamic_cast<CFrameWnd*>(pMainWnd);
     if (pFrame == nullptr)
         return nullptr;
     CDocument* pDoc = pFrame->GetActiveDocument();
     return pDoc != nullptr && pDoc->IsKindOf(RUNTIME_CLASS(CVastrelDoc)) ? static_cast<CVastrelDoc*>(pDoc) : nullptr;
 }
+}  // namespace
 
 CDlgScheduleHome::CDlgScheduleHome(CWnd* pParent) : CDlgChild(IDD_SCHEDULE_HOME, pParent) {}
 
