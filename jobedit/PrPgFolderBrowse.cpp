@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "common/ErrorInfo.h"
 #include "common/ResStrings.h"
+#include "common/ValueSets.h"
+#include "jobedit/PrptySheetJob.h"
 #include "res/resource.h"
 
 namespace
@@ -55,11 +58,24 @@ FolderBrowser SetFolderBrowser(FolderBrowser browser)
     return previous;
 }
 
-void SetUpBrowseButton(CImageButton& button, CWnd* pPage, UINT nButtonId)
+void SetUpFolderPage(CPropertyPage* pPage, CImageButton& button, CEdit& edit, CString CSettings::*jobFolder)
 {
-    button.SubclassDlgItem(nButtonId, pPage);
+    button.SubclassDlgItem(IDC_WIZARD_BROWSE, pPage);
     button.SetImages(IDB_BROWSE_FOLDER, RGB(255, 0, 255));
     button.SetFlatLook(FALSE, TRUE);
+    auto* pSheet = dynamic_cast<CPrptySheetJob*>(pPage->GetParent());
+    if (CPrptySheetJob::GetMode() == asJobDialog && pSheet != nullptr)
+        edit.SetWindowText(pSheet->m_job.*jobFolder);
+}
+
+CString FolderOnNext(CPropertyPage* pPage, CEdit& edit)
+{
+    pPage->UpdateData(TRUE);
+    edit.SetFocus();
+    const CString folder = TrimmedText(edit);
+    if (folder.IsEmpty())
+        MessageBoxById(IDS_ERR_FOLDER_EMPTY);
+    return folder;
 }
 
 void BrowseForFolder(CWnd* pPage, CEdit& edit, CString& remembered, UINT titleId)

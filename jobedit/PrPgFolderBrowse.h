@@ -9,15 +9,23 @@
 
 #include "classlib/AfxControls.h"
 #include "classlib/AfxString.h"
+#include "classlib/AfxPropSheet.h"
 #include "controls/ImageButton.h"
+#include "jobs/Settings.h"
 
 // The shell's folder browser. A test puts its own in (an empty function puts the shell's back)
 // and gets the earlier one back, so that no browser ever waits for a person in a test.
 using FolderBrowser = std::function<PIDLIST_ABSOLUTE(BROWSEINFOW* pInfo)>;
 FolderBrowser SetFolderBrowser(FolderBrowser browser);
 
-// Gives the page's browse button its folder picture and the raised look.
-void SetUpBrowseButton(CImageButton& button, CWnd* pPage, UINT nButtonId);
+// What a folder page does when it opens: its browse button gets the folder picture and the
+// raised look, and an edit shows the job's folder (jobFolder of the wizard's job).
+void SetUpFolderPage(CPropertyPage* pPage, CImageButton& button, CEdit& edit, CString CSettings::*jobFolder);
+
+// The first steps of Next on a folder page: the page's controls stored, the focus in the
+// folder edit, an empty folder refused with its message. The folder without blanks around it;
+// empty when it was refused.
+CString FolderOnNext(CPropertyPage* pPage, CEdit& edit);
 
 // Lets the user pick a folder, starting at the edit's text; a picked folder replaces the text
 // of the edit and the remembered start. titleId is the browser's title text.

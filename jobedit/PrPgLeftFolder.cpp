@@ -1,8 +1,6 @@
 #include "jobedit/PrPgLeftFolder.h"
 
 #include "classlib/AfxMsgMap.h"
-#include "common/ErrorInfo.h"
-#include "common/ValueSets.h"
 #include "jobedit/PrPgFolderBrowse.h"
 #include "jobedit/PrPgJobName.h"
 #include "jobedit/PrptySheetJob.h"
@@ -32,10 +30,7 @@ void CPrPgLeftFolder::DoDataExchange(CDataExchange* pDX)
 BOOL CPrPgLeftFolder::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    SetUpBrowseButton(m_btnBrowse, this, IDC_WIZARD_BROWSE);
-    auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent());
-    if (CPrptySheetJob::GetMode() == asJobDialog && pSheet != nullptr)
-        m_editFolder.SetWindowText(pSheet->m_job.m_strLeftFolder);
+    SetUpFolderPage(this, m_btnBrowse, m_editFolder, &CSettings::m_strLeftFolder);
     return TRUE;
 }
 
@@ -48,13 +43,8 @@ BOOL CPrPgLeftFolder::OnSetActive()
 
 LRESULT CPrPgLeftFolder::OnWizardNext()
 {
-    UpdateData(TRUE);
-    m_editFolder.SetFocus();
-    if (TrimmedText(m_editFolder).IsEmpty())
-    {
-        MessageBoxById(IDS_ERR_FOLDER_EMPTY);
+    if (FolderOnNext(this, m_editFolder).IsEmpty())
         return -1;
-    }
     return CPropertyPage::OnWizardNext();
 }
 

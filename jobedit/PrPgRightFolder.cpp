@@ -2,7 +2,6 @@
 
 #include "classlib/AfxMsgMap.h"
 #include "common/ErrorInfo.h"
-#include "common/ValueSets.h"
 #include "jobedit/PrPgFolderBrowse.h"
 #include "jobedit/PrPgJobName.h"
 #include "jobedit/PrptySheetJob.h"
@@ -32,10 +31,7 @@ void CPrPgRightFolder::DoDataExchange(CDataExchange* pDX)
 BOOL CPrPgRightFolder::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
-    SetUpBrowseButton(m_btnBrowse, this, IDC_WIZARD_BROWSE);
-    auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent());
-    if (CPrptySheetJob::GetMode() == asJobDialog && pSheet != nullptr)
-        m_editFolder.SetWindowText(pSheet->m_job.m_strRightFolder);
+    SetUpFolderPage(this, m_btnBrowse, m_editFolder, &CSettings::m_strRightFolder);
     return TRUE;
 }
 
@@ -48,14 +44,9 @@ BOOL CPrPgRightFolder::OnSetActive()
 
 LRESULT CPrPgRightFolder::OnWizardNext()
 {
-    UpdateData(TRUE);
-    m_editFolder.SetFocus();
-    const CString right = TrimmedText(m_editFolder);
+    const CString right = FolderOnNext(this, m_editFolder);
     if (right.IsEmpty())
-    {
-        MessageBoxById(IDS_ERR_FOLDER_EMPTY);
         return -1;
-    }
     if (auto* pSheet = dynamic_cast<CPrptySheetJob*>(GetParent()))
     {
         // The left folder is tested as Finish stores it, without blanks around it: a blank

@@ -157,6 +157,8 @@ struct RenameCase
     std::wstring newName;
 };
 
+std::ostream& operator<<(std::ostream& os, const RenameCase& c) { return os << c.label; }
+
 class WizardRename : public WizardFrameTest, public testing::WithParamInterface<RenameCase>
 {
 };
@@ -252,6 +254,8 @@ struct FailedEditCase
     const char* label;
     std::wstring newName;
 };
+
+std::ostream& operator<<(std::ostream& os, const FailedEditCase& c) { return os << c.label; }
 
 class WizardFailedEdit : public WizardFrameTest, public testing::WithParamInterface<FailedEditCase>
 {
