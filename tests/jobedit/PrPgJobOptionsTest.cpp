@@ -311,3 +311,24 @@ TEST(PrPgJobOptions, FinishStoresTheChosenRecycleBinAndLogDetail)
     EXPECT_TRUE(stored.m_bRecycleBin);
     EXPECT_EQ(stored.m_nLogLevel, llErrorsOnly);
 }
+
+TEST(PrPgJobOptions, ShowsItsPictureAndThePowerOptionsLink)
+{
+    WizardRun run(asNewJobWizard);
+    CPrptySheetJob sheet(IDS_JOB_WIZARD_CAPTION, nullptr, 0);
+    HANDLE hImage = nullptr;
+    std::wstring link;
+    bool bLinkNotifies = false;
+    run.Run(sheet, [&](CWnd* pSheet) {
+        ASSERT_TRUE(ToOptions(pSheet));
+        hImage = reinterpret_cast<HANDLE>(
+            ::SendMessageW(jobedittest::Item(&sheet.m_pgOptions, IDC_WIZARD_PICTURE), STM_GETIMAGE, IMAGE_BITMAP, 0));
+        link = jobedittest::TextOf(&sheet.m_pgOptions, IDC_WIZARD_POWER_OPTIONS);
+        bLinkNotifies = (::GetWindowLongW(sheet.m_pgOptions.m_lnkPowerOptions.m_hWnd, GWL_STYLE) & SS_NOTIFY) != 0;
+        EXPECT_EQ(sheet.m_pgOptions.m_pSheet, &sheet);
+        Cancel(pSheet);
+    });
+    EXPECT_NE(hImage, nullptr);
+    EXPECT_FALSE(link.empty());
+    EXPECT_TRUE(bLinkNotifies);
+}
