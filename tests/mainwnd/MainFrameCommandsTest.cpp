@@ -257,9 +257,20 @@ TEST_F(MainFrameCommands, DeleteAnsweredNoChangesNothing)
     EXPECT_TRUE(TestApp().PostedNotices().empty());
 }
 
+// Empties the recycle bin of what an earlier run of the test left of a job's folder, so the
+// folder lands there under its own name.
+void ForgetRecycledFolder(const std::wstring& name)
+{
+    const std::wstring files = testsupport::TrashFilesFolder();
+    testsupport::RemoveTree(files + L"\\" + name);
+    const std::wstring info = files.substr(0, files.rfind(L'\\')) + L"\\info\\" + name + L".trashinfo";
+    ::DeleteFileW(info.c_str());
+}
+
 TEST_F(MainFrameCommands, DeleteAnsweredYesMovesTheJobToTheRecycleBinAndTellsTheOtherInstances)
 {
     const std::wstring trash = testsupport::TrashFilesFolder();
+    ForgetRecycledFolder(L"Beta");
     SelectJob(L"Beta");
     m_nBoxAnswer = IDYES;
     Command(ID_JOB_DELETE);
@@ -277,7 +288,7 @@ TEST_F(MainFrameCommands, DeleteAnsweredYesMovesTheJobToTheRecycleBinAndTellsThe
     EXPECT_STREQ(notices[0].first.szName, L"Beta");
     EXPECT_STREQ(notices[0].first.szName2, L"");
     EXPECT_EQ(notices[0].second, Frame()->m_hWnd) << "the main window is the sender, so it ignores its own notice";
-    testsupport::RemoveTree(trash + L"\\Beta");
+    ForgetRecycledFolder(L"Beta");
 }
 
 TEST_F(MainFrameCommands, DeleteWithoutASelectedJobAsksNothing)
