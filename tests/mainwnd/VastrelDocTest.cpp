@@ -211,6 +211,23 @@ TEST_F(JobsListTest, ADeleteWithANameOf300CharactersRemovesTheJobOfItsFirst259)
     EXPECT_EQ(RowNames(), std::vector<std::wstring>{std::wstring(258, L'n')});
 }
 
+TEST_F(JobsListTest, ADeleteOfAJobWithoutARowLeavesTheSelectedRow)
+{
+    MakeJob(L"Alpha");
+    MakeJob(L"Bravo");
+    Open();
+    CSettings unshown;
+    unshown.m_strName = L"Unshown";
+    m_doc->m_arrJobs.push_back(unshown);
+    SelectRow(1);
+    CSettings job;
+    EXPECT_TRUE(m_doc->OnJobNotify(JOB_NOTIFY(L'D', L"Unshown", L""), job).Succeeded());
+    EXPECT_EQ(job.m_strName.str(), L"Unshown");
+    EXPECT_EQ(JobNames().size(), 2u);
+    EXPECT_EQ(RowNames(), (std::vector<std::wstring>{L"Alpha", L"Bravo"}));
+    EXPECT_EQ(m_doc->m_nSelectedItem, 1);
+}
+
 TEST_F(JobsListTest, ANoticeWithoutTerminatingZerosIsReadWithinItsFields)
 {
     Open();
