@@ -1,55 +1,11 @@
 #include "tests/mainwnd/JobsListViewFixture.h"
 
-#include <atomic>
-
 #include "classlib/AfxApp.h"
 #include "common/PathHelpers.h"
 #include "tests/support/TestApp.h"
 #include "tests/support/TestFolders.h"
 
 namespace jobslisttest {
-
-ScopedProfileKey::ScopedProfileKey()
-{
-    static std::atomic<unsigned> counter{0};
-    CWinApp* pApp = AfxGetApp();
-    m_hadKey = pApp->m_pszRegistryKey != nullptr;
-    if (m_hadKey)
-        m_previousKey = pApp->m_pszRegistryKey;
-    m_key = L"QuorilJobsListTest\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
-    pApp->SetRegistryKey(m_key.c_str());
-}
-
-ScopedProfileKey::~ScopedProfileKey()
-{
-    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + m_key).c_str());
-    CWinApp* pApp = AfxGetApp();
-    if (m_hadKey)
-        pApp->SetRegistryKey(m_previousKey.c_str());
-    else
-        pApp->m_pszRegistryKey = nullptr;
-}
-
-std::wstring ScopedProfileKey::WidthKeyPath() const
-{
-    return L"Software\\" + m_key + L"\\" + AfxGetApp()->m_pszProfileName + L"\\" +
-           CJobsListView::GetWidthSection().str();
-}
-
-int ScopedProfileKey::ReadWidth(const wchar_t* entry) const
-{
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, WidthKeyPath().c_str(), entry, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
-        ERROR_SUCCESS)
-        return -1;
-    return static_cast<int>(value);
-}
-
-void ScopedProfileKey::WriteWidth(const wchar_t* entry, int value) const
-{
-    ASSERT_TRUE(AfxGetApp()->WriteProfileInt(CJobsListView::GetWidthSection(), entry, value));
-}
 
 JobsListTest::JobsListTest()
 {

@@ -16,29 +16,10 @@
 #include "jobs/Settings.h"
 #include "jobs/VastrelDoc.h"
 #include "mainwnd/JobsListView.h"
+#include "tests/mainwnd/MainWndTestSupport.h"
 #include "tests/support/AppDataFolder.h"
 
 namespace jobslisttest {
-
-// Points the test application's profile at a registry key of its own and back.
-class ScopedProfileKey {
-public:
-    ScopedProfileKey();
-    ~ScopedProfileKey();
-    ScopedProfileKey(const ScopedProfileKey&) = delete;
-    ScopedProfileKey& operator=(const ScopedProfileKey&) = delete;
-
-    // The key of the list's column widths, below HKEY_CURRENT_USER.
-    std::wstring WidthKeyPath() const;
-    // A width value as stored; -1 when it is missing.
-    int ReadWidth(const wchar_t* entry) const;
-    void WriteWidth(const wchar_t* entry, int value) const;
-
-private:
-    std::wstring m_key;
-    std::wstring m_previousKey;
-    bool m_hadKey = false;
-};
 
 class JobsListTest : public testing::Test {
 protected:
@@ -72,7 +53,7 @@ protected:
 
     std::wstring m_root;
     std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData;
-    ScopedProfileKey m_profile;
+    mainwndtest::ScopedFrameProfile m_profile;  // the list's widths share the window settings' section
     std::vector<std::wstring> m_boxes;
     AfxMessageBoxHook m_previousHook;
     AfxLocalTimeSource m_previousClock;

@@ -365,7 +365,7 @@ class JobsListStoredWidth : public JobsListTest, public testing::WithParamInterf
 TEST_P(JobsListStoredWidth, IsAppliedToItsColumnOnTheNextStart)
 {
     const int column = GetParam();
-    m_profile.WriteWidth(CJobsListView::kWidthEntries[column], 111 + column);
+    m_profile.Write(CJobsListView::kWidthEntries[column], 111 + column);
     Open();
     EXPECT_EQ(List().GetColumnWidth(column), 111 + column);
     DefaultWidths defaults = MeasureDefaults(List(), m_now);
@@ -389,7 +389,7 @@ TEST_F(JobsListTest, ClosingStoresTheFourWidthsAndTheNextStartShowsThem)
     Close();
     const wchar_t* entries[] = {L"JobNameWdth", L"NxtRunWdth", L"LstRunWdth", L"StatsWdth"};
     for (int column = 0; column < 4; ++column)
-        EXPECT_EQ(m_profile.ReadWidth(entries[column]), widths[column]) << testing::PrintToString(std::wstring(entries[column]));
+        EXPECT_EQ(m_profile.Read(entries[column]), widths[column]) << testing::PrintToString(std::wstring(entries[column]));
 
     Open();
     for (int column = 0; column < 4; ++column)
