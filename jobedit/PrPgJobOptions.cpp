@@ -50,7 +50,7 @@ bool IsChecked(const CWnd* pWnd)
     return pWnd != nullptr && pWnd->m_hWnd != nullptr && pWnd->SendMessage(BM_GETCHECK) != BST_UNCHECKED;
 }
 
-void ShowSaveFailure(const CErrorInfo& result)
+void ShowFailure(const CErrorInfo& result)
 {
     AfxMessageBox(result.m_szMessage, MB_OK);
 }
@@ -158,7 +158,7 @@ BOOL CPrPgJobOptions::OnWizardFinish()
         job.m_dtCreated = NowToTheSecond();
         const CErrorInfo saved = job.Save();
         if (!saved.Succeeded())
-            ShowSaveFailure(saved);
+            ShowFailure(saved);
         else if (CVastrelAppBase* pApp = GetVastrelApp())
             pApp->PostJobNotify(JOB_NOTIFY(L'I', job.m_strName, L""), hMainWnd);
         // Also a job that could not be saved stays in the list for this run of the program.
@@ -181,13 +181,14 @@ BOOL CPrPgJobOptions::OnWizardFinish()
             // The folder keeps the former name: saving under the new name would write a second
             // job, or over the job file of a folder that has that name already. The wizard
             // stays, so that another name can be given or the edit cancelled.
-            ShowSaveFailure(renamed);
+            ShowFailure(renamed);
+            job.m_strName = nameBefore;
             return FALSE;
         }
         const CErrorInfo saved = job.Save();
         if (!saved.Succeeded())
         {
-            ShowSaveFailure(saved);
+            ShowFailure(saved);
             // The stored job goes back under its former name, as the list still shows it.
             RenameJob(formerName, job.m_strName);
         }

@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Renames, WizardRename,
                          testing::Values(RenameCase{"NewName", L"Delta"}, RenameCase{"LetterCaseOnly", L"ALPHA"}),
                          [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.label); });
 
-TEST_F(WizardFinish, ARenameOntoAFolderThatExistsIsShownAndTheWizardStays)
+TEST_F(WizardFinish, ARenameOntoAFolderThatExistsIsShownAndTheWizardStaysForAnotherName)
 {
     MakeJob(L"Alpha");
     Open();
@@ -206,22 +206,31 @@ TEST_F(WizardFinish, ARenameOntoAFolderThatExistsIsShownAndTheWizardStays)
     const std::wstring other = JobFolder(L"Delta");
     ::CreateDirectoryW(other.c_str(), nullptr);
     ASSERT_TRUE(testsupport::WriteFileBytes(other + L"\\keep.txt", "kept"));
-    const std::string before = testsupport::ReadFileBytes(JobFolder(L"Alpha") + L"\\SyncJobSettings.snc");
     bool bOpenAfterFinish = false;
+    std::vector<Notice> noticesWhileOpen;
     RunEdit([&](CWnd* pSheet, CPrptySheetJob&) {
         SetPageText(pSheet, IDC_WIZARD_JOB_NAME, L"Delta");
         for (int i = 0; i < 4; ++i)
             Next(pSheet);
         Finish(pSheet);
         bOpenAfterFinish = SheetOpen(pSheet);
-        Cancel(pSheet);
+        noticesWhileOpen = Notices();
+        if (!bOpenAfterFinish)
+            return;
+        for (int i = 0; i < 4; ++i)
+            Back(pSheet);
+        SetPageText(pSheet, IDC_WIZARD_JOB_NAME, L"Epsilon");
+        for (int i = 0; i < 4; ++i)
+            Next(pSheet);
+        Finish(pSheet);
     });
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].text.find(L"Alpha"), std::wstring::npos) << m_boxes[0].text;
     EXPECT_TRUE(bOpenAfterFinish);
-    EXPECT_TRUE(Notices().empty());
-    EXPECT_EQ(JobNames(), (std::vector<std::wstring>{L"Alpha"}));
-    EXPECT_EQ(testsupport::ReadFileBytes(JobFolder(L"Alpha") + L"\\SyncJobSettings.snc"), before);
+    EXPECT_TRUE(noticesWhileOpen.empty());
+    EXPECT_EQ(Notices(), (std::vector<Notice>{{'U', L"Epsilon", L"Alpha", m_pFrame->m_hWnd}}));
+    EXPECT_EQ(JobNames(), (std::vector<std::wstring>{L"Epsilon"}));
+    EXPECT_EQ(testsupport::FolderEntryNames(GetDataFolder()), (std::vector<std::wstring>{L"Delta", L"Epsilon"}));
     EXPECT_EQ(testsupport::FolderEntryNames(other), (std::vector<std::wstring>{L"keep.txt"}));
 }
 
