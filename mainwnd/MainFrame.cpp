@@ -66,6 +66,8 @@ constexpr int kStatusPanesWidth = 596;
 // The smallest client area the user can drag the window to.
 constexpr int kMinClientWidth = 600;
 constexpr int kMinClientHeight = 400;
+// How long the end of the window waits for a stopped worker to finish its run.
+constexpr DWORD kWorkerEndWaitMs = 10000;
 // Compare results older than this many whole minutes bring the question before a synchronisation.
 constexpr LONGLONG kFreshResultsMinutes = 5;
 
@@ -168,7 +170,42 @@ CMainFrame::CMainFrame()
         s_uActivateMsg = RegisterInstanceMessage(kActivateGuid);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { AwaitWorkerEnd(); }
+
+void CMainFrame::KeepWorker(CWinThread* pThread)
+{
+    if (m_hWorker != nullptr)
+        ::CloseHandle(m_hWorker);
+    m_hWorker = nullptr;
+    const HANDLE hProcess = ::GetCurrentProcess();
+    if (!::DuplicateHandle(hProcess, pThread->m_hThread, hProcess, &m_hWorker, SYNCHRONIZE, FALSE, 0))
+        m_hWorker = nullptr;
+}
+
+void CMainFrame::AwaitWorkerEnd()
+{
+    if (m_hWorker == nullptr)
+        return;
+    // Inside a message the worker sent (the end of a synchronisation closing the window), the
+    // worker ends as soon as this returns; waiting here would wait for ourselves.
+    if (!::InSendMessage()) {
+        const ULONGLONG deadline = ::GetTickCount64() + kWorkerEndWaitMs;
+        for (;;) {
+            const ULONGLONG now = ::GetTickCount64();
+            if (now >= deadline)
+                break;
+            const DWORD result = ::MsgWaitForMultipleObjects(1, &m_hWorker, FALSE, static_cast<DWORD>(deadline - now),
+                                                             QS_SENDMESSAGE);
+            if (result != WAIT_OBJECT_0 + 1)
+                break;
+            // A message the worker sends to a view that is gone: answered, so the worker goes on.
+            MSG msg;
+            ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+        }
+    }
+    ::CloseHandle(m_hWorker);
+    m_hWorker = nullptr;
+}
 
 void CMainFrame::RegisterDocTemplates(CWinApp& app)
 {
@@ -686,6 +723,7 @@ void CMainFrame::OnCompare()
         SetSyncAfterCompare(FALSE);
         return;
     }
+    KeepWorker(pThread);
 
     if (pView != nullptr) {
         pView->GetLeftPathEdit().SetPath(job.m_strLeftFolder);
@@ -766,6 +804,7 @@ void CMainFrame::OnSync()
         SetAppState(nState == asComparing ? static_cast<LONG>(asCompared) : nState);
         return;
     }
+    KeepWorker(pThread);
     pThread->ResumeThread();
 }
 

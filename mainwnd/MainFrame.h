@@ -21,6 +21,7 @@
 
 class CView;
 class CWinApp;
+class CWinThread;
 class CMultiViewSDTempate;
 class CVastrelDoc;
 class CCompareResultView;
@@ -147,6 +148,13 @@ protected:
     void LoadToolBarImages();
     // Clears the run flags when a run goes on (the frame closes or the session ends).
     void StopRunAtClose();
+    // Keeps a handle of the worker just started, so that the frame's end can wait for it.
+    void KeepWorker(CWinThread* pThread);
+    // Waits a bounded time for the last worker to end: a run stopped by closing the window
+    // would otherwise go on while the program ends around it.
+    void AwaitWorkerEnd();
+
+    HANDLE m_hWorker = nullptr;  // a duplicate of the last worker's handle
 
     DECLARE_MESSAGE_MAP()
 };

@@ -151,6 +151,20 @@ TEST_F(MainFrameRun, StopDuringTheCompareThatSynchronizeStartedLeavesNoSynchroni
     EXPECT_EQ(m_summaries, 0);
 }
 
+TEST_F(MainFrameRun, ClosingTheWindowDuringACompareWaitsUntilTheCompareHasEnded)
+{
+    // Enough files that the compare is still running when the window closes.
+    std::vector<testsupport::TreeEntry> files;
+    for (int i = 0; i < 400; ++i)
+        files.push_back(testsupport::File(L"f" + std::to_wstring(i) + L".txt", 1, testsupport::UtcFileTime(2024, 1, 1)));
+    testsupport::MakeTree(m_job.m_strLeftFolder.str(), files);
+    Frame()->OnCompare();
+    m_window->Close();
+    const LONG state = State();
+    EXPECT_TRUE(state == asCompared || state == asStopped) << "the worker still runs: state " << state;
+    TestApp().m_nAppState = asIdle;
+}
+
 // ---- the age of the results
 
 struct AgeCase {
