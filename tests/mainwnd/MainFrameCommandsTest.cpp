@@ -34,13 +34,7 @@ namespace {
 using mainwndtest::MainWindowTest;
 using testsupport::TestApp;
 
-// Cases print as their names in failure messages.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
+using mainwndtest::operator<<;
 
 // Ends a modal dialog or sheet the way its Cancel button does.
 void CancelModal(CWnd* pModal)
@@ -213,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                true},
                     DialogCase{"ViewReportsOpensTheProgramsReportsDialog", ID_JOB_VIEW_REPORTS, true, true, asIdle,
                                false}),
-    [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+    mainwndtest::CaseName());
 
 TEST_F(MainFrameCommands, EditAndScheduleWithoutASelectedJobOpenNothing)
 {
@@ -325,7 +319,7 @@ TEST_P(OtherInstanceNotices, OfAnotherInstanceAreAppliedAndTheWindowsOwnAreIgnor
 INSTANTIATE_TEST_SUITE_P(Senders, OtherInstanceNotices,
                          testing::Values(NoticeCase{"AnotherInstance", false, true},
                                          NoticeCase{"OwnWindow", true, false}),
-                         [](const testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 TEST_F(MainFrameCommands, SecondStartShowsTheHiddenWindow)
 {
@@ -358,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(PageCase{"HomePage", ID_HELP_HOME_PAGE, L"/"},
                     PageCase{"TechnicalSupport", ID_HELP_TECHNICAL_SUPPORT, L"/pc_sync_support.htm"},
                     PageCase{"CheckForUpdates", ID_HELP_CHECK_FOR_UPDATES, L"/checkupdate.php?ver=2.0.4266"}),
-    [](const testing::TestParamInfo<PageCase>& info) { return info.param.name; });
+    mainwndtest::CaseName());
 
 // ---- stopping and closing
 
@@ -414,6 +408,6 @@ INSTANTIATE_TEST_SUITE_P(States, ClosingDuringARun,
                                          CloseCase{"Compared", asCompared, false},
                                          CloseCase{"Synchronizing", asSynchronizing, true},
                                          CloseCase{"Synchronized", asSynchronized, false}),
-                         [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 }  // namespace

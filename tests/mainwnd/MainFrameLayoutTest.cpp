@@ -21,6 +21,7 @@
 namespace {
 
 using mainwndtest::MainWindowTest;
+using mainwndtest::operator<<;
 
 class MainFrameLayout : public MainWindowTest {
 protected:
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Systems, ToolbarImages,
                          testing::Values(ToolbarImagesCase{"Code7", 7, true}, ToolbarImagesCase{"Code8", 8, true},
                                          ToolbarImagesCase{"Code6", 6, false},
                                          ToolbarImagesCase{"Code9", 9, false}),
-                         [](const testing::TestParamInfo<ToolbarImagesCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 // ---- magenta replaced by the face colour
 

@@ -16,13 +16,7 @@ namespace {
 
 using mainwndtest::MainWindowTest;
 
-// Cases print as their names in failure messages.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
+using mainwndtest::operator<<;
 
 struct Stored {
     int flags, showCmd, x1, y1, x2, y2;
@@ -113,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kLimit, 40},
         RestoreCase{"LeftEdgeJustInsideStays", {0, SW_SHOWNORMAL, kLimit - 1, 40, kLimit + 700, 640}, SW_SHOWNORMAL,
                     kLimit - 1, 40}),
-    [](const testing::TestParamInfo<RestoreCase>& info) { return info.param.name; });
+    mainwndtest::CaseName());
 
 struct MissingCase {
     const char* name;
@@ -149,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Values, MissingPlacementValue,
                                          MissingCase{"Y2", L"y2", true},
                                          MissingCase{"X1StoredAsMinusOne", L"x1", false},
                                          MissingCase{"Y2StoredAsMinusOne", L"y2", false}),
-                         [](const testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 TEST_F(WindowSettings, NothingStoredAnswersFalse) { EXPECT_FALSE(Frame()->RestoreWindowPlacement()); }
 
@@ -187,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         ColumnsCase{"LeftWidthMinusOne",
                     {{L"LftPnWdth", -1}, {L"LftPnMin", 20}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 30}},
                     false}),
-    [](const testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; });
+    mainwndtest::CaseName());
 
 // ---- saving
 
@@ -256,6 +250,6 @@ TEST_P(EndOfSession, SavesThePlacementOnlyWhenTheSessionReallyEnds)
 
 INSTANTIATE_TEST_SUITE_P(Session, EndOfSession,
                          testing::Values(EndSessionCase{"Ending", TRUE, true}, EndSessionCase{"NotEnding", FALSE, false}),
-                         [](const testing::TestParamInfo<EndSessionCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 }  // namespace

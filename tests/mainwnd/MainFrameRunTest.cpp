@@ -27,13 +27,7 @@ using mainwndtest::MainWindowTest;
 using mainwndtest::PumpUntil;
 using testsupport::TestApp;
 
-// Cases print as their names in failure messages.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
+using mainwndtest::operator<<;
 
 LONG State() { return TestApp().m_nAppState.load(); }
 
@@ -209,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, OldResults,
                          testing::Values(AgeCase{"FiveMinutesOldAreUsedWithoutAsking", 5, IDYES, false, false},
                                          AgeCase{"SixMinutesOldAnsweredNoAreUsed", 6, IDNO, true, false},
                                          AgeCase{"SixMinutesOldAnsweredYesAreComparedAgain", 6, IDYES, true, true}),
-                         [](const testing::TestParamInfo<AgeCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 struct AgeSpanCase {
     const char* name;
@@ -238,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Spans, ResultsAge,
                                          AgeSpanCase{"AnHour", 3600, 60, 1},
                                          AgeSpanCase{"ADayAndMore", 1565 * 60, 1565, 26},
                                          AgeSpanCase{"ClockTurnedBack", -90, -1, 0}),
-                         [](const testing::TestParamInfo<AgeSpanCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 struct AgeTextCase {
     const char* name;
@@ -263,6 +257,6 @@ INSTANTIATE_TEST_SUITE_P(Ages, ResultsAgeText,
                          testing::Values(AgeTextCase{"FiftyNineMinutes", 59, 0, nullptr, 59},
                                          AgeTextCase{"OneHour", 60, 1, L"1", 0},
                                          AgeTextCase{"TwentySixHoursAndFiveMinutes", 1565, 26, L"26", 5}),
-                         [](const testing::TestParamInfo<AgeTextCase>& info) { return info.param.name; });
+                         mainwndtest::CaseName());
 
 }  // namespace

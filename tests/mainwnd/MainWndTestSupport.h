@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "classlib/AfxMessageBox.h"
@@ -19,6 +20,22 @@
 #include "tests/support/AppDataFolder.h"
 
 namespace mainwndtest {
+
+// Parameterised cases with a name print as it in failure messages (bring it in with a
+// using-declaration), and CaseName names each instantiated test after it.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
 
 // Points the application's profile at a registry key of its own while it lives, and removes
 // that key at the end.
