@@ -36,6 +36,11 @@ public:
     void SetNoticeToRead(const JOB_NOTIFY& notice);
     void ReadJobNotify(JOB_NOTIFY& notice) override;
 
+    // The exit power action the program was given, kept instead of carried out at the end;
+    // a test that expects one puts paNone back.
+    void SetExitAction(int action) override { m_nExitAction = action; }
+    std::atomic<int> m_nExitAction{0};
+
 protected:
     void LoadResStringsToMap(UINT firstId, UINT lastId) override;
 
