@@ -296,8 +296,12 @@ void CMainFrame::LoadToolBarImages()
         nSide = fill(m_imlToolBar, static_cast<HBITMAP>(normal.m_hObject), ILC_COLOR32, false);
         m_wndToolBar.GetToolBarCtrl().SetImageList(&m_imlToolBar);
     }
-    if (nSide != 0)
+    if (nSide != 0) {
         m_wndToolBar.SetSizes(CSize(nSide + 20, nSide + 19), CSize(nSide, nSide));
+        // That width is the least: a text below the image that needs more widens the buttons
+        // instead of being cut.
+        m_wndToolBar.SendMessage(TB_SETBUTTONWIDTH, 0, MAKELPARAM(nSide + 20, 4 * nSide));
+    }
 }
 
 void CMainFrame::ReplaceBitmapMagenta(HBITMAP hBitmap)

@@ -277,9 +277,28 @@ TEST_P(ToolbarImages, AreEightSquaresOf32PixelsWithHotImagesOnlyOnTheClassicSyst
     if (GetParam().hotImages) {
         EXPECT_EQ(ImageList_GetImageCount(hot), 8);
     }
+    // 52 x 51 at the least; wider where a text needs it.
     const DWORD size = static_cast<DWORD>(bar.SendMessage(TB_GETBUTTONSIZE));
-    EXPECT_EQ(LOWORD(size), 52);
+    EXPECT_GE(LOWORD(size), 52);
     EXPECT_EQ(HIWORD(size), 51);
+}
+
+TEST_F(MainFrameLayout, EveryToolbarTextFitsItsButton)
+{
+    CToolBar& bar = Frame()->m_wndToolBar;
+    CClientDC dc(&bar);
+    HGDIOBJ previous = ::SelectObject(dc.m_hDC, reinterpret_cast<HFONT>(bar.SendMessage(WM_GETFONT)));
+    for (int i = 0; i < bar.GetToolBarCtrl().GetButtonCount(); ++i) {
+        const CString text = bar.GetButtonText(i);
+        if (text.IsEmpty())
+            continue;
+        SIZE extent{};
+        ::GetTextExtentPoint32W(dc.m_hDC, text, text.GetLength(), &extent);
+        CRect button;
+        bar.GetItemRect(i, &button);
+        EXPECT_GT(button.Width(), extent.cx) << "the text " << testing::PrintToString(text.str()) << " is cut";
+    }
+    ::SelectObject(dc.m_hDC, previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(Systems, ToolbarImages,
