@@ -1,18 +1,8 @@
 #include "app/VastrelCommandLineInfo.h"
 
+#include "common/PowerSwitches.h"
+
 bool g_bExpectJobName = false;
-
-namespace {
-
-struct PowerSwitch {
-    const wchar_t* word;
-    int exitAction;
-};
-
-// The power switches, in the order they are tested ("j" is tested before them, "import" after).
-const PowerSwitch kPowerSwitches[] = {{L"d", paShutDown}, {L"s", paStandBy}, {L"h", paHibernate}, {L"l", paLogOff}};
-
-}  // namespace
 
 void CVastrelCommandLineInfo::ParseParam(const wchar_t* param, BOOL flag, BOOL last)
 {
@@ -36,19 +26,10 @@ void CVastrelCommandLineInfo::ParseSwitch(const CString& word)
         g_bExpectJobName = true;
         return;
     }
-    for (const PowerSwitch& s : kPowerSwitches)
-        if (word.CompareNoCase(s.word) == 0) {
-            m_nExitAction = s.exitAction;
-            return;
-        }
+    if (int action = FindPowerActionSwitch(word); action != paNone) {
+        m_nExitAction = action;
+        return;
+    }
     if (word.CompareNoCase(L"import") == 0)
         m_bImport = true;
-}
-
-CString GetPowerActionSwitch(int action)
-{
-    for (const PowerSwitch& s : kPowerSwitches)
-        if (s.exitAction == action)
-            return CString(s.word);
-    return CString();
 }

@@ -3,6 +3,7 @@
 // to carry out at exit ("d", "s", "h", "l") and the offer to import old jobs ("import").
 #include "classlib/AfxCommandLineInfo.h"
 #include "classlib/AfxString.h"
+#include "common/PowerSwitches.h"
 #include "common/ValueSets.h"
 
 class CVastrelCommandLineInfo : public CCommandLineInfo {
@@ -19,6 +20,3 @@ private:
 
 // Set after "j": the next parameter is the job name.
 extern bool g_bExpectJobName;
-
-// The switch letter of a power action on a command line: 1 "d", 2 "s", 3 "h", 4 "l", else "".
-CString GetPowerActionSwitch(int action);

@@ -5,6 +5,7 @@
 
 #include "classlib/AfxDateTime.h"
 #include "common/ErrorInfo.h"
+#include "common/PowerSwitches.h"
 #include "common/ProgramFile.h"
 #include "common/ResStrings.h"
 #include "common/TaskNames.h"
@@ -27,14 +28,6 @@ namespace
 // The combo's kinds in order, each with the panel's template.
 enum KIND_INDEX { kiDaily, kiWeekly, kiMonthly, kiOnce, kiAtSystemStart, kiAtLogon, kiOnIdle, kiCount };
 
-// The command-line letter of a power action (1 shut down "d", 2 stand by "s", 3 hibernate "h",
-// 4 log off "l"); the unattended run reads the same letters.
-const wchar_t* PowerActionLetter(int nPowerAction)
-{
-    static const wchar_t* const kLetters[] = {L"", L"d", L"s", L"h", L"l"};
-    return nPowerAction >= 1 && nPowerAction <= 4 ? kLetters[nPowerAction] : L"";
-}
-
 // An empty number edit of a panel is refused with its range, the focus in the edit.
 template <typename Panel>
 bool RefuseEmptyNumber(Panel& panel)
@@ -55,7 +48,7 @@ CString MakeTaskParameters(const CString& jobName, int nPowerAction)
     parameters.Format(L"-%s \"%s\"", L"j", jobName.GetString());
     if (nPowerAction != 0) {
         parameters += L" -";
-        parameters += PowerActionLetter(nPowerAction);
+        parameters += GetPowerActionSwitch(nPowerAction);
     }
     return parameters;
 }
