@@ -13,6 +13,8 @@
 
 namespace compareviewtest {
 
+std::wstring Res(UINT id) { return GetVastrelApp()->GetResString(id).str(); }
+
 std::vector<ShellOpen> CompareViewTest::s_opened;
 int CompareViewTest::s_shellResult = 42;
 

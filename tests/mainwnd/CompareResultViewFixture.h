@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,24 @@
 #include "tests/support/FileTree.h"
 
 namespace compareviewtest {
+
+// Cases of the tables print and name their tests by their name.
+template <typename Case>
+    requires requires(const Case& c) { c.name; }
+std::ostream& operator<<(std::ostream& out, const Case& c)
+{
+    return out << c.name;
+}
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const testing::TestParamInfo<Case>& info) const
+    {
+        return info.param.name;
+    }
+};
+
+// A text of the resource library.
+std::wstring Res(UINT id);
 
 // Points the test application's profile at a registry key of its own and back.
 class ScopedProfileKey {

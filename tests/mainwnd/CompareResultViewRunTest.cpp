@@ -26,14 +26,7 @@ using testsupport::UtcFileTime;
 
 namespace {
 
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
-
-std::wstring Res(UINT id) { return GetVastrelApp()->GetResString(id).str(); }
+using compareviewtest::operator<<;
 
 const int kCounters[] = {IDC_COMPARE_LEFT_FOLDERS, IDC_COMPARE_LEFT_FILES, IDC_COMPARE_RIGHT_FOLDERS,
                          IDC_COMPARE_RIGHT_FILES};
@@ -100,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ScanCase{"Left", 0, {L"3", L"12", L"0", L"0"}}, ScanCase{"Right", 1, {L"0", L"0", L"4", L"2100000"}},
                     ScanCase{"NoSuchSide", 2, {L"0", L"0", L"0", L"0"}},
                     ScanCase{"NegativeSide", -1, {L"0", L"0", L"0", L"0"}}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CompareViewRun, ACompareStartsTheCountersAgainFromZero)
 {
@@ -205,7 +198,7 @@ TEST_P(FailedRoot, WarnsWithOneNumberedLinePerFolderAndShowsNoRows)
 INSTANTIATE_TEST_SUITE_P(Roots, FailedRoot,
                          testing::Values(RootCase{"LeftMissing", false, true}, RootCase{"RightMissing", true, false},
                                          RootCase{"BothMissing", false, false}),
-                         [](const testing::TestParamInfo<RootCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CompareViewRun, AJobWhoseLastUnattendedRunFailedShowsItsRowsOnceTheFoldersCanBeListed)
 {
@@ -304,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(Summary, SyncFinished,
                          testing::Values(SummaryCase{"DoneWithDetailedReport", true, IDOK, true},
                                          SummaryCase{"DoneWithoutDetailedReport", false, IDOK, false},
                                          SummaryCase{"ClosedWithTheBoxTicked", true, IDCANCEL, false}),
-                         [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CompareViewRun, ALogTheShellCannotOpenShowsNothing)
 {
@@ -369,7 +362,7 @@ TEST_P(LateProgress, StillQueuedAtTheEndIsCountedThenAndNeverAfter)
 INSTANTIATE_TEST_SUITE_P(Ends, LateProgress,
                          testing::Values(LateProgressCase{"WithTheSummary", paNone, 1},
                                          LateProgressCase{"WithAPowerAction", paStandBy, 0}),
-                         [](const testing::TestParamInfo<LateProgressCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CompareViewRun, ProgressWithoutABarIsHarmless)
 {

@@ -23,14 +23,7 @@ using testsupport::UtcFileTime;
 
 namespace {
 
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
-
-std::wstring Res(UINT id) { return GetVastrelApp()->GetResString(id).str(); }
+using compareviewtest::operator<<;
 
 // ---- sizes ---------------------------------------------------------------------------------------
 
@@ -56,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SizeCase{"OneGigabyte", 1073741824, L"1.00 GB"},
                     SizeCase{"FiveGigabytes", 5 * 1073741824LL, L"5.00 GB"},
                     SizeCase{"HalfAKilobyteMore", 1536, L"1.50 KB"}),
-    [](const testing::TestParamInfo<SizeCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 // ---- a compare of a tree with every state -----------------------------------------------------------
 
@@ -165,8 +158,24 @@ TEST_P(RowOfEveryState, TipsThePlannedActionOnTheSignCellOnly)
         EXPECT_EQ(GetCellTipText(ListCtrlTooltipId(item, column), nullptr, nullptr).str(), L"") << "column " << column;
 }
 
+TEST_P(RowOfEveryState, TheListAsksForTheTipOfARestingPointer)
+{
+    const int item = ItemOfPath(GetParam().path);
+    ASSERT_GE(item, 0);
+    for (int column : {CCompareResultView::colSign, CCompareResultView::colLeftName}) {
+        NMTTDISPINFOW info{};
+        info.hdr.hwndFrom = nullptr;
+        info.hdr.idFrom = ListCtrlTooltipId(item, column);
+        info.hdr.code = TTN_NEEDTEXTW;
+        List().SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+        const std::wstring shown = info.lpszText != nullptr ? info.lpszText : L"";
+        EXPECT_EQ(shown, GetCellTipText(info.hdr.idFrom, nullptr, nullptr).str().substr(0, 79)) << "column " << column;
+        EXPECT_EQ(shown.empty(), column != CCompareResultView::colSign) << "column " << column;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryState, RowOfEveryState, testing::ValuesIn(kRows),
-                         [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CompareOfEveryState, TipsNothingBeyondTheRows)
 {
@@ -307,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SignCellCase{"SameTimeSizesDiffer", L"\\larger-right.txt", kDiffers, kSign, kDiffers, 0},
                     SignCellCase{"SameFile", L"\\same.txt", kPaper, kSign, kPaper, 0},
                     SignCellCase{"SelectedSameFile", L"\\same.txt", kPaper, kSign, kPaper, CDIS_SELECTED | CDIS_FOCUS}),
-    [](const testing::TestParamInfo<SignCellCase>& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CompareOfEveryState, WritesFolderRowsBoldOnGreyAndFileRowsAsTheListDoes)
 {
@@ -440,6 +449,29 @@ TEST_F(CompareViewTest, ColumnWidthsAreKeptWhenTheViewGoes)
 }
 
 // ---- the form ------------------------------------------------------------------------------------
+
+TEST_F(CompareViewTest, ASecondFirstUpdateAddsNothing)
+{
+    Open();
+    View().SendMessage(WM_INITIALUPDATE);
+    EXPECT_EQ(List().GetHeaderCtrl()->GetItemCount(), 7);
+    EXPECT_EQ(View().GetStateImageList().GetImageCount(), 9);
+}
+
+TEST_F(CompareViewTest, ControlsOfTheFormAreTheViewsOwn)
+{
+    Open();
+    auto owner = [this](int nID) { return CWnd::FromHandlePermanent(::GetDlgItem(View().m_hWnd, nID)); };
+    EXPECT_EQ(owner(IDC_COMPARE_RESULT_LIST), &View().m_listResult);
+    EXPECT_EQ(owner(IDC_COMPARE_LEFT_PICTURE), &View().m_bmpLeft);
+    EXPECT_EQ(owner(IDC_COMPARE_RIGHT_PICTURE), &View().m_bmpRight);
+    EXPECT_EQ(owner(IDC_COMPARE_LEFT_PATH), &View().m_editLeftPath);
+    EXPECT_EQ(owner(IDC_COMPARE_RIGHT_PATH), &View().m_editRightPath);
+    for (int nID : {IDC_COMPARE_LEFT_PICTURE, IDC_COMPARE_RIGHT_PICTURE})
+        EXPECT_NE(::SendDlgItemMessageW(View().m_hWnd, nID, STM_GETIMAGE, IMAGE_BITMAP, 0), 0) << "control " << nID;
+    for (int nID : {IDC_COMPARE_LEFT_FOLDERS, IDC_COMPARE_LEFT_FILES, IDC_COMPARE_RIGHT_FOLDERS, IDC_COMPARE_RIGHT_FILES})
+        EXPECT_EQ(Counter(nID), L"0") << "control " << nID;
+}
 
 TEST_F(CompareViewTest, FolderFieldsShowThePathsTheCompareCommandGives)
 {

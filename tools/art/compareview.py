@@ -9,7 +9,6 @@ older one grey; files whose sizes differ at the same time are orange with an une
 from artlib import MAGENTA, Picture
 
 WHITE = (255, 255, 255)
-BLACK = (0, 0, 0)
 OUTLINE = (64, 64, 64)
 PAPER = (250, 250, 250)
 NEWER = (70, 180, 70)
