@@ -15,12 +15,11 @@
 #include "common/ResStrings.h"
 #include "common/ResourceHandleGuard.h"
 #include "common/VastrelAppBase.h"
-#include "controls/PathEdit.h"
 #include "controls/ShellOpen.h"
 #include "engine/SyncEngine.h"
 #include "engine/WorkerThreads.h"
-#include "jobs/JobNotify.h"
 #include "jobedit/PrptySheetJob.h"
+#include "jobs/JobNotify.h"
 #include "jobs/JobStore.h"
 #include "jobs/VastrelDoc.h"
 #include "mainwnd/CompareResultView.h"
@@ -29,8 +28,8 @@
 #include "mainwnd/MultiViewSDTempate.h"
 #include "reports/DlgReports.h"
 #include "reports/SiteAddress.h"
-#include "schedule/DlgScheduleHome.h"
 #include "res/resource.h"
+#include "schedule/DlgScheduleHome.h"
 
 namespace {
 
