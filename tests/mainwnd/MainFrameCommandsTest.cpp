@@ -285,6 +285,23 @@ TEST_F(MainFrameCommands, DeleteAnsweredYesMovesTheJobToTheRecycleBinAndTellsThe
     ForgetRecycledFolder(L"Beta");
 }
 
+TEST_F(MainFrameCommands, DeleteThatFailsSaysWhyAndKeepsTheJobSelected)
+{
+    SelectJob(L"Beta");
+    const int selected = Document()->m_nSelectedItem;
+    // Gone from disk behind the program's back: the shell cannot delete it.
+    testsupport::RemoveTree(JobFolder(L"Beta"));
+    m_nBoxAnswer = IDYES;
+    Command(ID_JOB_DELETE);
+    ASSERT_EQ(m_boxes.size(), 2u) << "the question, then the failure";
+    EXPECT_NE(m_boxes[1].find(L"Beta"), std::wstring::npos) << "the failure names the job";
+    EXPECT_EQ(m_boxTypes[1] & (MB_TYPEMASK | MB_ICONMASK), static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(JobNames(), (std::vector<std::wstring>{L"Alpha", L"Beta"}));
+    EXPECT_EQ(RowNames(), (std::vector<std::wstring>{L"Alpha", L"Beta"}));
+    EXPECT_EQ(Document()->m_nSelectedItem, selected);
+    EXPECT_TRUE(TestApp().PostedNotices().empty()) << "nothing was deleted, so nobody is told";
+}
+
 TEST_F(MainFrameCommands, DeleteWithoutASelectedJobAsksNothing)
 {
     Frame()->OnJobDelete();
