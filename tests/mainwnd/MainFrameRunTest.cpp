@@ -134,6 +134,23 @@ TEST_F(MainFrameRun, SynchronizeOnAJobNeverComparedComparesAndThenSynchronizesWi
     EXPECT_EQ(Frame()->m_wndProgress.m_hWnd, nullptr) << "the progress bar goes with the end of the run";
 }
 
+TEST_F(MainFrameRun, SynchronizeShowsAProgressBarRangingOverTheComparedRows)
+{
+    CompareToResults();
+    const int rows = static_cast<int>(g_SyncEngine.m_arrRows.size());
+    Frame()->OnSync();
+    // The worker's end waits for this thread, so the bar is still there.
+    CProgressCtrl& progress = Frame()->m_wndProgress;
+    ASSERT_NE(progress.m_hWnd, nullptr);
+    EXPECT_EQ(::GetParent(progress.m_hWnd), Frame()->m_wndStatusBar.m_hWnd);
+    EXPECT_EQ(progress.GetDlgCtrlID(), 1);
+    int lower = -1, upper = -1;
+    progress.GetRange(lower, upper);
+    EXPECT_EQ(lower, 0);
+    EXPECT_EQ(upper, rows);
+    AwaitSynchronizedBackToJobs();
+}
+
 TEST_F(MainFrameRun, StopDuringTheCompareThatSynchronizeStartedLeavesNoSynchronization)
 {
     Frame()->OnSync();
