@@ -1,10 +1,6 @@
 #include "tests/mainwnd/CompareResultViewFixture.h"
 
-#include <atomic>
-
-#include "classlib/AfxApp.h"
 #include "classlib/AfxThread.h"
-#include "common/ProgramFile.h"
 #include "common/VastrelAppBase.h"
 #include "engine/CompareRow.h"
 #include "engine/SyncEngine.h"
@@ -17,47 +13,6 @@ std::wstring Res(UINT id) { return GetVastrelApp()->GetResString(id).str(); }
 
 std::vector<ShellOpen> CompareViewTest::s_opened;
 int CompareViewTest::s_shellResult = 42;
-
-// ---- the profile ----------------------------------------------------------------------------------
-
-ScopedProfileKey::ScopedProfileKey()
-{
-    static std::atomic<unsigned> counter{0};
-    CWinApp* pApp = AfxGetApp();
-    m_hadKey = pApp->m_pszRegistryKey != nullptr;
-    if (m_hadKey)
-        m_previousKey = pApp->m_pszRegistryKey;
-    m_key = L"QuorilCompareViewTest\\" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
-    pApp->SetRegistryKey(m_key.c_str());
-}
-
-ScopedProfileKey::~ScopedProfileKey()
-{
-    RegDeleteTreeW(HKEY_CURRENT_USER, (L"Software\\" + m_key).c_str());
-    RegDeleteKeyW(HKEY_CURRENT_USER, L"Software\\QuorilCompareViewTest");
-    CWinApp* pApp = AfxGetApp();
-    if (m_hadKey)
-        pApp->SetRegistryKey(m_previousKey.c_str());
-    else
-        pApp->m_pszRegistryKey = nullptr;
-}
-
-int ScopedProfileKey::ReadWidth(const wchar_t* entry) const
-{
-    const std::wstring section = L"Software\\" + m_key + L"\\" + AfxGetApp()->m_pszProfileName + L"\\" +
-                                 FormatFileVersion(L"%d.0").str();
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    if (RegGetValueW(HKEY_CURRENT_USER, section.c_str(), entry, RRF_RT_REG_DWORD, nullptr, &value, &size) !=
-        ERROR_SUCCESS)
-        return -1;
-    return static_cast<int>(value);
-}
-
-void ScopedProfileKey::WriteWidth(const wchar_t* entry, int value) const
-{
-    ASSERT_TRUE(AfxGetApp()->WriteProfileInt(FormatFileVersion(L"%d.0"), entry, value));
-}
 
 // ---- threads and messages ------------------------------------------------------------------------
 
@@ -117,7 +72,7 @@ CompareViewTest::CompareViewTest()
     m_right = m_root + L"\\Right";
     m_appData = std::make_unique<testsupport::ScopedAppDataFolder>(m_root + L"\\AppData");
     EXPECT_TRUE(m_appData->Active()) << "the test cannot have a data folder of its own";
-    m_profile = std::make_unique<ScopedProfileKey>();
+    m_profile = std::make_unique<mainwndtest::ScopedFrameProfile>();
     m_previousHook = AfxSetMessageBoxHook([this](HWND, const CString& text, const CString&, UINT type) {
         m_boxes.push_back({text.str(), type});
         return IDOK;

@@ -20,6 +20,7 @@
 #include "jobs/Settings.h"
 #include "jobs/VastrelDoc.h"
 #include "mainwnd/CompareResultView.h"
+#include "tests/mainwnd/MainWndTestSupport.h"
 #include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
 
@@ -42,24 +43,6 @@ struct CaseName {
 
 // A text of the resource library.
 std::wstring Res(UINT id);
-
-// Points the test application's profile at a registry key of its own and back.
-class ScopedProfileKey {
-public:
-    ScopedProfileKey();
-    ~ScopedProfileKey();
-    ScopedProfileKey(const ScopedProfileKey&) = delete;
-    ScopedProfileKey& operator=(const ScopedProfileKey&) = delete;
-
-    // A column width as stored; -1 when it is missing.
-    int ReadWidth(const wchar_t* entry) const;
-    void WriteWidth(const wchar_t* entry, int value) const;
-
-private:
-    std::wstring m_key;
-    std::wstring m_previousKey;
-    bool m_hadKey = false;
-};
 
 // Runs fn on a thread of its own and, until it has ended, handles this thread's messages as
 // the user-interface thread does; then handles what is still queued.
@@ -110,7 +93,8 @@ protected:
     std::wstring m_right;
     CSettings m_job;
     std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData;
-    std::unique_ptr<ScopedProfileKey> m_profile;
+    // The window settings, the column widths among them.
+    std::unique_ptr<mainwndtest::ScopedFrameProfile> m_profile;
     std::vector<ShownBox> m_boxes;
     static std::vector<ShellOpen> s_opened;
     static int s_shellResult;

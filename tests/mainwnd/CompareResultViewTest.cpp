@@ -417,7 +417,7 @@ TEST_F(CompareViewTest, StoredWidthsAreUsedAsTheyAreZeroIncluded)
 {
     const int stored[] = {0, 61, 52, 43, 134, 65, 0};
     for (int column = 0; column < 7; ++column)
-        m_profile->WriteWidth(kWidthNames[column], stored[column]);
+        m_profile->Write(kWidthNames[column], stored[column]);
     Open();
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(List().GetColumnWidth(column), stored[column]) << "column " << column;
@@ -425,9 +425,9 @@ TEST_F(CompareViewTest, StoredWidthsAreUsedAsTheyAreZeroIncluded)
 
 TEST_F(CompareViewTest, AStoredSignWidthShapesTheDefaultNames)
 {
-    m_profile->WriteWidth(L"CmprSignWdth", 200);
-    m_profile->WriteWidth(L"CmprLTMWdth", 100);
-    m_profile->WriteWidth(L"CmprLFileSizeWdth", 50);
+    m_profile->Write(L"CmprSignWdth", 200);
+    m_profile->Write(L"CmprLTMWdth", 100);
+    m_profile->Write(L"CmprLFileSizeWdth", 50);
     Open(1000, 400);
     CRect rcFrame;
     ::GetClientRect(m_pFrame->m_hWnd, &rcFrame);
@@ -442,7 +442,7 @@ TEST_F(CompareViewTest, ColumnWidthsAreKeptWhenTheViewGoes)
         List().SetColumnWidth(column, widths[column]);
     Close();
     for (int column = 0; column < 7; ++column)
-        EXPECT_EQ(m_profile->ReadWidth(kWidthNames[column]), widths[column]) << kWidthNames[column];
+        EXPECT_EQ(m_profile->Read(kWidthNames[column]), widths[column]) << kWidthNames[column];
     Open();
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(List().GetColumnWidth(column), widths[column]) << "column " << column;
