@@ -389,10 +389,9 @@ void CCompareResultView::OnSize(UINT nType, int cx, int cy)
             if (CWnd* pControl = GetDlgItem(nID))
                 pControl->MoveWindow(x, y, rc.Width(), rc.Height(), TRUE);
     }
-    if (m_listResult.m_hWnd != nullptr)
-        m_listResult.MoveWindow(0, 0, cx, nTop - 5, TRUE);
-    else if (CWnd* pList = GetDlgItem(IDC_COMPARE_RESULT_LIST))
-        pList->MoveWindow(0, 0, cx, nTop - 5, TRUE);
+    // A view lower than the band leaves no room for the list rather than a negative height.
+    if (CWnd* pList = GetDlgItem(IDC_COMPARE_RESULT_LIST))
+        pList->MoveWindow(0, 0, cx, std::max(0, nTop - 5), TRUE);
     Invalidate();
 }
 
