@@ -102,7 +102,15 @@ CString ResultText(const CErrorInfo& info)
 
 CErrorInfo LoadJobByName(const CString& name, CSettings& job)
 {
-    return job.Load(JobFolder(name) + L"\\" + kJobFileName);
+    const std::wstring path = JobFolder(name) + L"\\" + kJobFileName;
+    // The name comes from a command line or another instance's notice: anything but a plain
+    // folder name could reach a job file outside the job's own folder.
+    if (!CSettings::IsPlainFolderName(name)) {
+        CErrorInfo refused(0, 0);
+        refused.Set(IDS_ERR_LOAD_JOB_FILE, path, ERROR_INVALID_NAME);
+        return refused;
+    }
+    return job.Load(path);
 }
 
 CErrorInfo LoadAllJobs(std::vector<CSettings>& jobs)

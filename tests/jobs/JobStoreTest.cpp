@@ -360,6 +360,29 @@ TEST_F(JobStore, LoadJobByNameReadsTheJobAndItsTasks)
 
 // ---- deleting
 
+// Names reach LoadJobByName from other running instances' notices and from command lines: a
+// name that is not a plain folder name must not read a job file outside the job's own folder.
+class LoadJobWithoutPlainName : public JobStore, public testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(LoadJobWithoutPlainName, ReadsNothingAndReports2002)
+{
+    SaveJob(L"Outside", L"C:\\Outside left");
+    ASSERT_TRUE(MoveFileW(JobFolder(L"Outside").c_str(), (m_appData->Folder() + L"\\Ombrix\\Outside").c_str()));
+    MakeFolder(m_dataFolder + L"\\Sub");
+
+    CSettings job;
+    job.m_strName = L"Untouched";
+    CErrorInfo result = LoadJobByName(GetParam(), job);
+    EXPECT_EQ(result.m_nMessageId, 2002);
+    EXPECT_EQ(result.m_dwError, static_cast<DWORD>(ERROR_INVALID_NAME));
+    EXPECT_EQ(job.m_strName, L"Untouched") << "no job file was read";
+    EXPECT_TRUE(m_boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LoadJobWithoutPlainName,
+                         testing::Values(L"..\\Outside", L"Sub\\..\\..\\Outside", L"../Outside", L"", L".", L"..",
+                                         L"Outside.", L"C:"));
+
 class DeleteJob : public JobStore, public testing::WithParamInterface<bool> {};
 
 TEST_P(DeleteJob, RemovesTheWholeFolderAndTheJobsTasksOnly)
