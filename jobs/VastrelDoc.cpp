@@ -66,37 +66,6 @@ int CVastrelDoc::FindJobItem(int jobIndex)
     return -1;
 }
 
-void CVastrelDoc::DeleteRow(int row)
-{
-    CJobsListView* pView = GetJobsList();
-    // A job without a row moves no selection: only a row that goes away shifts the rows below
-    // it up by one.
-    if (pView == nullptr || row < 0)
-        return;
-    if (row == m_nSelectedItem)
-        m_nSelectedItem = -1;
-    else if (row < m_nSelectedItem)
-        --m_nSelectedItem;
-    pView->GetListCtrl().DeleteItem(row);
-}
-
-void CVastrelDoc::MoveRenamedRow(int row, int jobIndex)
-{
-    CJobsListView* pView = GetJobsList();
-    if (pView == nullptr)
-        return;
-    const bool wasSelected = row == m_nSelectedItem;
-    DeleteRow(row);
-    pView->AddJobRow(m_arrJobs[static_cast<size_t>(jobIndex)]);
-    if (!wasSelected)
-        return;
-    const int newRow = FindJobItem(jobIndex);
-    if (newRow < 0)
-        return;
-    m_nSelectedItem = newRow;
-    pView->GetListCtrl().SetItemState(newRow, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
-}
-
 CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
 {
     // The record may come from another process: never read past its fields.
@@ -110,8 +79,13 @@ CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
         if (index < 0)
             break;
         job = m_arrJobs[static_cast<size_t>(index)];
-        DeleteRow(FindJobItem(index));
+        // A job without a row moves no selection: only a row that goes away shifts the rows
+        // below it up by one.
+        if (CJobsListView* pView = GetJobsList())
+            pView->DeleteJobRow(FindJobItem(index));
         m_arrJobs.erase(m_arrJobs.begin() + index);
+        // The summary must not go on showing a job that is gone.
+        UpdateAllViews(nullptr, 0, nullptr);
         break;
     }
     case L'I': {
@@ -137,13 +111,13 @@ CErrorInfo CVastrelDoc::OnJobNotify(const JOB_NOTIFY& notice, CSettings& job)
         if (!result.Succeeded())
             return result;
         // The row still shows the name the job had here; the views' rewrite finds rows by the
-        // job's new name, so a renamed job's row is put in its new place by name first.
+        // job's new name, so a renamed job's row is rewritten (and put in its new place by
+        // name) first.
         const int row = FindJobItem(index);
-        const bool renamed = m_arrJobs[static_cast<size_t>(index)].m_strName.Compare(loaded.m_strName) != 0;
         job = loaded;
         m_arrJobs[static_cast<size_t>(index)] = loaded;
-        if (renamed && row >= 0)
-            MoveRenamedRow(row, index);
+        if (CJobsListView* pView = GetJobsList(); pView != nullptr && row >= 0)
+            pView->UpdateJobRow(m_arrJobs[static_cast<size_t>(index)], row);
         UpdateAllViews(nullptr, 0, nullptr);
         return result;
     }

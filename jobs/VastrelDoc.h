@@ -40,9 +40,4 @@ private:
     CJobsListView* GetJobsList() const;
     // First job whose name equals 'name' under CompareNoCase; -1 when none does.
     int FindJobByName(const CString& name) const;
-    // Deletes a row of the list; m_nSelectedItem keeps naming the selected job's row.
-    void DeleteRow(int row);
-    // Puts the row of a job renamed elsewhere in its place by the new name, selected again
-    // when it was.
-    void MoveRenamedRow(int row, int jobIndex);
 };

@@ -118,28 +118,61 @@ void CJobsListView::SetJobTexts(CSettings& job, int row)
     list.SetItemText(row, colStatus, LoadResString(static_cast<UINT>(CSettings::GetStatusTextId(job.m_nStatus, false))));
 }
 
-void CJobsListView::AddJobRow(CSettings& job)
+void CJobsListView::AddJobRow(CSettings& job) { InsertJobRow(job); }
+
+int CJobsListView::InsertJobRow(CSettings& job)
 {
     CResourceHandleGuard resources(GetResourceLibrary());
     CListCtrl& list = GetListCtrl();
     int row = list.InsertItem(list.GetItemCount(), job.m_strName);
     if (row < 0)
-        return;
+        return -1;
     SetJobTexts(job, row);
     // The rows from the new one on move down by one; the document's selected row goes with its
     // job, so that it still names the row the list shows selected.
     CVastrelDoc* pDoc = GetDocument();
     if (pDoc != nullptr && pDoc->m_nSelectedItem >= 0 && row <= pDoc->m_nSelectedItem)
         ++pDoc->m_nSelectedItem;
+    return row;
+}
+
+void CJobsListView::DeleteJobRow(int nItem)
+{
+    CListCtrl& list = GetListCtrl();
+    if (nItem < 0 || nItem >= list.GetItemCount())
+        return;
+    // The rows below the deleted one move up by one.
+    if (CVastrelDoc* pDoc = GetDocument(); pDoc != nullptr) {
+        if (nItem == pDoc->m_nSelectedItem)
+            pDoc->m_nSelectedItem = -1;
+        else if (nItem < pDoc->m_nSelectedItem)
+            --pDoc->m_nSelectedItem;
+    }
+    list.DeleteItem(nItem);
 }
 
 void CJobsListView::UpdateJobRow(CSettings& job, int nItem)
 {
-    if (nItem < 0 || nItem >= GetListCtrl().GetItemCount())
+    CListCtrl& list = GetListCtrl();
+    if (nItem < 0 || nItem >= list.GetItemCount())
         return;
     CResourceHandleGuard resources(GetResourceLibrary());
-    GetListCtrl().SetItemText(nItem, colName, job.m_strName);
-    SetJobTexts(job, nItem);
+    if (list.GetItemText(nItem, colName).Compare(job.m_strName) == 0) {
+        list.SetItemText(nItem, colName, job.m_strName);
+        SetJobTexts(job, nItem);
+        return;
+    }
+    // The list places a row by its name only when the row is inserted, not when its name
+    // changes: a renamed job's row is put in again, so that the rows stay in name order.
+    CVastrelDoc* pDoc = GetDocument();
+    const bool selected = pDoc != nullptr && pDoc->m_nSelectedItem == nItem;
+    DeleteJobRow(nItem);
+    const int row = InsertJobRow(job);
+    if (!selected || row < 0)
+        return;
+    // The document first, so that the list's change of selection is no change for it.
+    pDoc->m_nSelectedItem = row;
+    list.SetItemState(row, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
 }
 
 void CJobsListView::OnUpdate(CView*, LPARAM, CObject*)

@@ -19,8 +19,11 @@ public:
     void OnInitialUpdate() override;
     // Adds a row for the job; the list puts it in its place by name.
     void AddJobRow(CSettings& job);
-    // Rewrites the four texts of row nItem from the job.
+    // Rewrites the four texts of row nItem from the job; a row whose name changes moves to its
+    // place by the new name, and a selected row stays selected there.
     void UpdateJobRow(CSettings& job, int nItem);
+    // Deletes a row; the document's selected row goes with its job (-1 when it was this row).
+    void DeleteJobRow(int nItem);
     // Loads every job of the data folder into the document and rebuilds the rows.
     void RefillJobs();
     // Writes the four column widths into the registry.
@@ -49,6 +52,8 @@ private:
     void SelectDocumentItem(int row);
     // Sets columns 1 to 3 of 'row' from the job.
     void SetJobTexts(CSettings& job, int row);
+    // AddJobRow's work: the row the list placed the job in, -1 when it could not be added.
+    int InsertJobRow(CSettings& job);
 
     DECLARE_MESSAGE_MAP()
 };

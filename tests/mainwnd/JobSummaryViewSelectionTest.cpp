@@ -10,6 +10,7 @@
 #include "classlib/AfxDocView.h"
 #include "common/ResStrings.h"
 #include "common/ValueSets.h"
+#include "jobs/JobNotify.h"
 #include "mainwnd/JobSummaryView.h"
 #include "res/resource.h"
 #include "tests/mainwnd/JobsListViewFixture.h"
@@ -89,6 +90,17 @@ TEST_F(SummaryOfSelectedJob, ADoubleClickBesideTheRowsShowsTheNoJobTextThoughThe
     m_pSummary->ValidateRect(nullptr);
     ClickAt(PointBelowRows(), true);
     ASSERT_EQ(SelectedRow(), 1) << "the row is highlighted again by the first click";
+    EXPECT_EQ(ShownName(), L"");
+    EXPECT_TRUE(Invalidated());
+}
+
+TEST_F(SummaryOfSelectedJob, ADeleteNoticeOfTheSelectedJobRedrawsTheSummaryWithoutIt)
+{
+    SelectRow(1);
+    ASSERT_EQ(ShownName(), L"Beta");
+    m_pSummary->ValidateRect(nullptr);
+    CSettings job;
+    ASSERT_TRUE(m_doc->OnJobNotify(JOB_NOTIFY(L'D', L"Beta", L""), job).Succeeded());
     EXPECT_EQ(ShownName(), L"");
     EXPECT_TRUE(Invalidated());
 }

@@ -50,7 +50,13 @@ public:
         m_old = SelectObject(m_dc, m_bitmap);
         RECT all{0, 0, m_width, m_height};
         FillRect(m_dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        list.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_dc));
+        // A background reported as not erased is filled again by the list's own paint with its
+        // background colour, over the stripes.
+        if (list.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(m_dc)) == 0) {
+            HBRUSH own = CreateSolidBrush(ListView_GetBkColor(list.GetSafeHwnd()));
+            FillRect(m_dc, &all, own);
+            DeleteObject(own);
+        }
         list.SendMessage(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(m_dc), PRF_CLIENT);
         GdiFlush();
     }
@@ -324,6 +330,63 @@ TEST_F(JobsListSelection, OnlyOneRowIsSelectedAtATime)
     EXPECT_EQ(List().GetSelectedCount(), 1u);
     EXPECT_EQ(SelectedRow(), 2);
 }
+
+// A job renamed in the wizard: its row is rewritten from the job and the rows stay in name
+// order, while the document's selected row and the list's go on naming the same job.
+struct RenameCase {
+    const char* label;
+    const wchar_t* selected;  // the row selected before the rename
+    const wchar_t* renamed;   // the job whose row is rewritten
+    const wchar_t* newName;
+    std::vector<std::wstring> rows;  // the rows afterwards
+    const wchar_t* selectedAfter;    // the job the selected row shows afterwards
+};
+
+void PrintTo(const RenameCase& c, std::ostream* os) { *os << c.label; }
+
+class JobsListRename : public JobsListSelection, public testing::WithParamInterface<RenameCase> {};
+
+TEST_P(JobsListRename, KeepsTheRowsInNameOrderAndTheSelectionOnItsJob)
+{
+    const RenameCase& c = GetParam();
+    SelectRow(Find(RowNames(), c.selected));
+    const int index = Find(JobNames(), c.renamed);
+    ASSERT_GE(index, 0);
+    const int row = m_doc->FindJobItem(index);
+    ASSERT_GE(row, 0);
+    CSettings& job = m_doc->m_arrJobs[static_cast<size_t>(index)];
+    job.m_strName = c.newName;
+    job.m_nStatus = 2;
+    m_pView->UpdateJobRow(job, row);
+    m_doc->UpdateAllViews(nullptr);
+
+    EXPECT_EQ(RowNames(), c.rows);
+    const int moved = Find(RowNames(), c.newName);
+    ASSERT_GE(moved, 0);
+    EXPECT_EQ(RowText(moved, 3), L"Synchronized");
+    ASSERT_GE(m_doc->m_nSelectedItem, 0);
+    EXPECT_EQ(RowText(m_doc->m_nSelectedItem, 0), c.selectedAfter);
+    EXPECT_EQ(SelectedRow(), m_doc->m_nSelectedItem);
+    EXPECT_EQ(List().GetSelectedCount(), 1u);
+    const int selectedJob = m_doc->GetSelectedJobIndex();
+    ASSERT_GE(selectedJob, 0);
+    EXPECT_EQ(m_doc->m_arrJobs[static_cast<size_t>(selectedJob)].m_strName.str(), c.selectedAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Renames, JobsListRename,
+    testing::Values(
+        RenameCase{"TheSelectedJobToANameThatSortsLast", L"Alpha", L"Alpha", L"Zulu",
+                   {L"Bravo", L"Charlie", L"Delta", L"Zulu"}, L"Zulu"},
+        RenameCase{"TheSelectedJobToANameThatSortsFirst", L"Delta", L"Delta", L"Able",
+                   {L"Able", L"Alpha", L"Bravo", L"Charlie"}, L"Able"},
+        RenameCase{"TheSelectedJobKeepingItsPlace", L"Bravo", L"Bravo", L"Bravo 2",
+                   {L"Alpha", L"Bravo 2", L"Charlie", L"Delta"}, L"Bravo 2"},
+        RenameCase{"AJobAboveTheSelectedOneMovingBelowIt", L"Charlie", L"Alpha", L"Echo",
+                   {L"Bravo", L"Charlie", L"Delta", L"Echo"}, L"Charlie"},
+        RenameCase{"AJobBelowTheSelectedOneMovingAboveIt", L"Bravo", L"Delta", L"Able",
+                   {L"Able", L"Alpha", L"Bravo", L"Charlie"}, L"Bravo"}),
+    [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.label); });
 
 // ---- column widths
 
