@@ -32,9 +32,25 @@ void CLinkLabel::PreSubclassWindow()
     SetDefaultCursor();
     if (m_nUnderline != -1) {
         m_nUnderline = -1;
-        SetFont(&m_fontPlain, TRUE);
+        SetFont(&m_fontPlain, FALSE);
+        Repaint();
     }
     CStatic::PreSubclassWindow();
+}
+
+void CLinkLabel::Repaint()
+{
+    // The label has no background of its own: the parent paints below it first, or the
+    // letters and the underline drawn before would stay.
+    CWnd* pParent = GetParent();
+    if (pParent == nullptr) {
+        Invalidate();
+        return;
+    }
+    CRect rc;
+    GetWindowRect(&rc);
+    pParent->ScreenToClient(&rc);
+    pParent->RedrawWindow(&rc, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void CLinkLabel::SetURL(LPCWSTR target)
@@ -48,8 +64,10 @@ void CLinkLabel::SetUnderline(int nMode)
 {
     if (nMode == m_nUnderline)
         return;
-    if (IsWindow())
-        SetFont(nMode == 1 ? &m_fontUnderline : &m_fontPlain, TRUE);
+    if (IsWindow()) {
+        SetFont(nMode == 1 ? &m_fontUnderline : &m_fontPlain, FALSE);
+        Repaint();
+    }
     m_nUnderline = nMode;
 }
 
@@ -87,7 +105,7 @@ void CLinkLabel::OnMouseMove(UINT nFlags, CPoint point)
         m_bHover = TRUE;
         if (m_nUnderline == -1)
             SetFont(&m_fontUnderline, FALSE);
-        Invalidate();
+        Repaint();
         SetCapture();
     } else {
         CRect rc;
@@ -103,7 +121,7 @@ void CLinkLabel::OnCaptureChanged(CWnd*)
     m_bHover = FALSE;
     if (m_nUnderline == -1)
         SetFont(&m_fontPlain, FALSE);
-    Invalidate();
+    Repaint();
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
 }
@@ -114,7 +132,7 @@ void CLinkLabel::OnClicked()
     int nResult = OpenInShell(m_strURL, SW_SHOW);
     if (static_cast<UINT>(nResult) > 32) {
         m_bVisited = TRUE;
-        Invalidate(TRUE);
+        Repaint();
     } else {
         m_bVisited = FALSE;
         ::MessageBeep(MB_ICONEXCLAMATION);

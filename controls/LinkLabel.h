@@ -27,6 +27,7 @@ public:
 protected:
     void PreSubclassWindow() override;
     void SetDefaultCursor();
+    void Repaint();
 
     afx_msg HBRUSH CtlColor(CDC* pDC, UINT nCtlColor);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);

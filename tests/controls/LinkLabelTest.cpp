@@ -108,6 +108,32 @@ TEST_F(LinkLabelFixture, HoverUnderlinesAndColoursUntilThePointerLeaves)
     EXPECT_EQ(TextColour(), RGB(0, 0, 238));
 }
 
+// The label paints on the dialog's background without a brush of its own, so the dialog has to
+// paint below it again, or the underline and the letters of the hover stay on the screen.
+TEST_F(LinkLabelFixture, WhatTheHoverPaintedGoesWhenThePointerLeaves)
+{
+    Attach();
+    dlg.ShowWindow(SW_SHOWNA);
+    dlg.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    auto hoverPixels = [this] {
+        dlg.RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        RECT rc{};
+        label.GetClientRect(&rc);
+        HDC hDC = ::GetDC(label.m_hWnd);
+        int nCount = 0;
+        for (int y = rc.top; y < rc.bottom; y++)
+            for (int x = rc.left; x < rc.right; x++)
+                nCount += ::GetPixel(hDC, x, y) == RGB(255, 0, 0) ? 1 : 0;
+        ::ReleaseDC(label.m_hWnd, hDC);
+        return nCount;
+    };
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ASSERT_GT(hoverPixels(), 0);
+    label.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(-5, -5));
+    ASSERT_FALSE(label.IsHovered());
+    EXPECT_EQ(hoverPixels(), 0);
+}
+
 TEST_F(LinkLabelFixture, ALostCaptureEndsTheHover)
 {
     Attach();
