@@ -365,6 +365,10 @@ void CCompareResultView::OnSize(UINT nType, int cx, int cy)
         m_rcLeftFolders = clientRect(IDC_COMPARE_LEFT_FOLDERS);
         m_rcLeftFilesLabel = clientRect(IDC_COMPARE_LEFT_FILES_LABEL);
         m_rcLeftFiles = clientRect(IDC_COMPARE_LEFT_FILES);
+        // The fixed distance fits the narrow dialog units of a small system font; with a wider
+        // font (or more pixels per inch) the left group grows past it and the right group would
+        // cover its edge. The right side then keeps the distance its template gives it.
+        m_cxRightShift = std::max<int>(kRightSideShift, clientRect(IDC_COMPARE_RIGHT_GROUP).left - m_rcLeftGroup.left);
         m_bLayoutCaptured = true;
     }
 
@@ -385,7 +389,7 @@ void CCompareResultView::OnSize(UINT nType, int cx, int cy)
     for (const auto& control : band) {
         const CRect& rc = *control.pCaptured;
         const int y = nTop + (rc.top - m_rcLeftGroup.top);
-        for (auto [nID, x] : {std::pair{control.nLeftID, rc.left}, std::pair{control.nRightID, rc.left + kRightSideShift}})
+        for (auto [nID, x] : {std::pair{control.nLeftID, rc.left}, std::pair{control.nRightID, rc.left + m_cxRightShift}})
             if (CWnd* pControl = GetDlgItem(nID))
                 pControl->MoveWindow(x, y, rc.Width(), rc.Height(), TRUE);
     }

@@ -53,7 +53,8 @@ public:
     // The form's client area in its template, in dialog units.
     static constexpr int kFormWidthDlu = 460;
     static constexpr int kFormHeightDlu = 249;
-    // How far the right-hand controls stand from their left-hand partners, in pixels.
+    // How far the right-hand controls stand from their left-hand partners, in pixels, at the
+    // least; further when the form's font makes the left group wider than that.
     static constexpr int kRightSideShift = 280;
 
     CCompareResultView();
@@ -122,6 +123,7 @@ protected:
     CRect m_rcLeftFolders;
     CRect m_rcLeftFilesLabel;
     CRect m_rcLeftFiles;
+    int m_cxRightShift = kRightSideShift;
 
     DECLARE_MESSAGE_MAP()
 };

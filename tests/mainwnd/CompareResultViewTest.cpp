@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -517,12 +518,18 @@ TEST_F(CompareViewTest, BandBelowTheListFollowsTheBottomAndTheRightSideStandsBes
         {IDC_COMPARE_LEFT_PATH, IDC_COMPARE_RIGHT_PATH},           {IDC_COMPARE_LEFT_FOLDERS, IDC_COMPARE_RIGHT_FOLDERS},
         {IDC_COMPARE_LEFT_FILES, IDC_COMPARE_RIGHT_FILES},         {IDC_COMPARE_LEFT_FOLDERS_LABEL, IDC_COMPARE_RIGHT_FOLDERS_LABEL},
         {IDC_COMPARE_LEFT_FILES_LABEL, IDC_COMPARE_RIGHT_FILES_LABEL}};
+    // 280 pixels apart, or as far apart as the template sets the two groups when its font
+    // makes that more.
+    CRect rcDistance(7, 0, 191, 0);
+    ::MapDialogRect(View().m_hWnd, &rcDistance);
+    const int shift = std::max(280, static_cast<int>(rcDistance.Width()));
     for (auto [leftID, rightID] : partners) {
         CRect left = rectOf(leftID), right = rectOf(rightID);
-        left.OffsetRect(280, 0);
+        left.OffsetRect(shift, 0);
         EXPECT_EQ(right, left) << "control " << rightID;
         EXPECT_GE(rectOf(leftID).top, group.top) << "control " << leftID;
     }
+    EXPECT_GT(rectOf(IDC_COMPARE_RIGHT_GROUP).left, group.right) << "the right group stands beside the left one";
     EXPECT_FALSE(GetWindowLongW(View().m_hWnd, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
 }
 
