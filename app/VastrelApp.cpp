@@ -59,6 +59,16 @@ void RunWorkerToEnd(AFX_THREADPROC proc, JOB_RUN* run)
     delete thread;
 }
 
+// The resource library beside the program, by its full path. By its bare name the system would
+// also look for it in the current folder and along PATH, and load and run whatever file of that
+// name it found there as the program's own.
+CString ResourceLibraryPath()
+{
+    CString path = GetModulePath(false);
+    const int slash = path.ReverseFind(L'\\');
+    return path.Left(slash + 1) + L"resEn.dll";
+}
+
 }  // namespace
 
 CString CVastrelApp::MakeObjectName(LPCWSTR guid)
@@ -83,7 +93,7 @@ BOOL CVastrelApp::InitInstance()
     // The Task Scheduler wrapper relies on COM on this thread.
     m_bOleInitialized = SUCCEEDED(OleInitialize(nullptr));
 
-    m_hResDll = LoadLibraryW(L"resEn.dll");
+    m_hResDll = LoadLibraryW(ResourceLibraryPath());
     if (!m_hResDll) {
         AfxMessageBox(L"Unable to load resource file", MB_ICONHAND);
         return FALSE;

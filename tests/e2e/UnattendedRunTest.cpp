@@ -13,6 +13,7 @@
 #include "common/ValueSets.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/TestFolders.h"
 
 namespace {
 
@@ -370,6 +371,55 @@ TEST_F(InteractiveStart, UnattendedRunBesideAnInteractiveInstanceStillRuns)
     EXPECT_EQ(job.Load().m_nStatus, lrsSynchronizedUnattended);
     EXPECT_EQ(first.Activations(), activationsBefore) << "the unattended run takes no mutex and activates nothing";
     CloseHandle(mutex);
+}
+
+// The texts of a window's static controls, as a message box shows its text.
+std::wstring StaticTexts(HWND window)
+{
+    std::wstring texts;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM param) {
+            wchar_t className[32] = L"";
+            GetClassNameW(child, className, 32);
+            if (_wcsicmp(className, L"Static") == 0) {
+                wchar_t text[512] = L"";
+                GetWindowTextW(child, text, 512);
+                *reinterpret_cast<std::wstring*>(param) += text;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+TEST_F(InteractiveStart, ResourceLibraryOnlyInTheCurrentFolderIsNotLoadedAndTheProgramSaysSoAndEnds)
+{
+    // The program alone in a folder; the current folder holds a resource library that is not
+    // the program's.
+    const std::wstring folder = testsupport::NewScratchFolder(L"e2e");
+    const std::wstring program = folder + L"\\Quoril.exe";
+    ASSERT_TRUE(CopyFileW((testsupport::OutFolder() + L"\\Quoril.exe").c_str(), program.c_str(), FALSE));
+    ASSERT_TRUE(testsupport::PathExists(testsupport::OutFolder() + L"\\resEn.dll"));
+
+    std::wstring className, text;
+    const testsupport::RunResult result =
+        testsupport::RunProgramFile(program, L"", testsupport::OutFolder(), [&](HWND window) {
+            wchar_t name[64] = L"";
+            GetClassNameW(window, name, 64);
+            className = name;
+            text = StaticTexts(window);
+            // Answered as a user answers the box; any other window is closed as a user does.
+            PostMessageW(window, className == L"#32770" ? WM_COMMAND : WM_CLOSE, IDOK, 0);
+        });
+    e2e::RemoveWindowSettings();
+    testsupport::RemoveTree(folder);
+
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.windowShown);
+    EXPECT_FALSE(result.timedOut) << "the program ends when the box is answered";
+    EXPECT_EQ(className, L"#32770") << "the first window is the message box, not the main window";
+    EXPECT_NE(text.find(L"Unable to load resource file"), std::wstring::npos) << testing::PrintToString(text);
 }
 
 }  // namespace

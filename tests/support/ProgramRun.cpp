@@ -46,10 +46,9 @@ struct Process {
     }
 };
 
-bool StartProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& appData,
-                  Process& process)
+bool StartProgramFile(const std::wstring& exe, const std::wstring& arguments, const std::wstring& appData,
+                      const std::wstring& currentFolder, Process& process)
 {
-    std::wstring exe = OutFolder() + L"\\" + program;
     std::wstring cmd = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
     std::vector<wchar_t> cmdBuf(cmd.begin(), cmd.end());
     cmdBuf.push_back(0);
@@ -59,8 +58,14 @@ bool StartProgram(const std::wstring& program, const std::wstring& arguments, co
     STARTUPINFOW si{};
     si.cb = sizeof si;
     process.started = CreateProcessW(exe.c_str(), cmdBuf.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                                     env.empty() ? nullptr : env.data(), OutFolder().c_str(), &si, &process.info) != 0;
+                                     env.empty() ? nullptr : env.data(), currentFolder.c_str(), &si, &process.info) != 0;
     return process.started;
+}
+
+bool StartProgram(const std::wstring& program, const std::wstring& arguments, const std::wstring& appData,
+                  Process& process)
+{
+    return StartProgramFile(OutFolder() + L"\\" + program, arguments, appData, OutFolder(), process);
 }
 
 // Waits for the end of the process until the tick count 'deadline'; a process still running
@@ -79,7 +84,7 @@ void AwaitEnd(Process& process, ULONGLONG deadline, RunResult& result)
 
 struct WindowSearch {
     DWORD processId;
-    const std::wstring* title;
+    const std::wstring* title;  // null: any title
     HWND found;
 };
 
@@ -92,7 +97,7 @@ BOOL CALLBACK FindProcessWindow(HWND hwnd, LPARAM param)
         return TRUE;
     wchar_t title[256] = L"";
     GetWindowTextW(hwnd, title, 256);
-    if (*search->title != title)
+    if (search->title != nullptr && *search->title != title)
         return TRUE;
     search->found = hwnd;
     return FALSE;
@@ -121,6 +126,30 @@ RunResult RunProgramInteractively(const std::wstring& program, const std::wstrin
         if (whileOpen)
             whileOpen(search.found);
         PostMessageW(search.found, WM_CLOSE, 0, 0);
+    }
+    AwaitEnd(process, deadline, result);
+    return result;
+}
+
+RunResult RunProgramFile(const std::wstring& programPath, const std::wstring& arguments,
+                         const std::wstring& currentFolder, const std::function<void(HWND)>& onWindow, DWORD timeoutMs)
+{
+    RunResult result;
+    Process process;
+    if (!StartProgramFile(programPath, arguments, L"", currentFolder, process))
+        return result;
+    result.started = true;
+    const ULONGLONG deadline = GetTickCount64() + timeoutMs;
+    WindowSearch search{process.info.dwProcessId, nullptr, nullptr};
+    while (GetTickCount64() < deadline) {
+        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found != nullptr || WaitForSingleObject(process.info.hProcess, 100) != WAIT_TIMEOUT)
+            break;
+    }
+    if (search.found != nullptr) {
+        result.windowShown = true;
+        if (onWindow)
+            onWindow(search.found);
     }
     AwaitEnd(process, deadline, result);
     return result;

@@ -28,6 +28,15 @@ RunResult RunProgramInteractively(const std::wstring& program, const std::wstrin
                                   const std::wstring& windowTitle, const std::function<void(HWND)>& whileOpen,
                                   const std::wstring& appData = L"", DWORD timeoutMs = 120000);
 
+// Runs the program file at programPath (a full path, anywhere) with currentFolder as its current
+// folder: waits until the program shows its first visible top-level window, whatever it is (a
+// message box too), and calls onWindow with it, which has to make the program go on or end (answer
+// the box, close the window); then waits for the program to end. A program that shows no window
+// and does not end, or does not end after onWindow, is ended when timeoutMs has passed.
+RunResult RunProgramFile(const std::wstring& programPath, const std::wstring& arguments,
+                         const std::wstring& currentFolder, const std::function<void(HWND)>& onWindow,
+                         DWORD timeoutMs = 60000);
+
 // The data folder the program uses for a given APPDATA.
 std::wstring DataFolderFor(const std::wstring& appData);
 
