@@ -327,7 +327,9 @@ void CCompareResultView::OnCustomDraw(NMHDR* pNMHDR, LRESULT* pResult)
         HFONT hListFont = reinterpret_cast<HFONT>(m_listResult.SendMessage(WM_GETFONT));
         ::GetObjectW(hListFont != nullptr ? hListFont : static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT)),
                      sizeof(lf), &lf);
-        lf.lfWeight += 300;
+        // The form's template leaves its font's weight open (0), which draws as normal: raised
+        // from that 0 the folder rows would come out light instead of bold.
+        lf.lfWeight = (lf.lfWeight == FW_DONTCARE ? FW_NORMAL : lf.lfWeight) + 300;
         m_fontBold.CreateFontIndirect(&lf);
     }
     ::SelectObject(pDraw->nmcd.hdc, m_fontBold);

@@ -337,7 +337,10 @@ TEST_F(CompareOfEveryState, WritesFolderRowsBoldOnGreyAndFileRowsAsTheListDoes)
         EXPECT_EQ(bold.draw.clrTextBk, RGB(225, 225, 230)) << "column " << column;
         LOGFONTW drawn{};
         GetObjectW(GetCurrentObject(surface.Dc(), OBJ_FONT), sizeof(drawn), &drawn);
-        EXPECT_EQ(drawn.lfWeight, normal.lfWeight + 300) << "column " << column;
+        // A weight left open (0) is the normal one.
+        EXPECT_EQ(drawn.lfWeight, (normal.lfWeight == FW_DONTCARE ? FW_NORMAL : normal.lfWeight) + 300)
+            << "column " << column;
+        EXPECT_GE(drawn.lfWeight, FW_BOLD) << "column " << column;
 
         const DrawAnswer plain = AskDraw(View(), surface.Dc(), CDDS_ITEMPREPAINT | CDDS_SUBITEM, file, column);
         EXPECT_EQ(plain.result, CDRF_DODEFAULT) << "column " << column;
