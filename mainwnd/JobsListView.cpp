@@ -85,7 +85,9 @@ void CJobsListView::OnInitialUpdate()
         if (widths[colName] == -1) {
             CRect client;
             GetClientRect(&client);
-            widths[colName] = client.Width() - widths[colStatus] - widths[colLastRun];
+            // The rest of the pane after all three other columns, so that the last one is not
+            // cut off behind a scroll bar on the first start.
+            widths[colName] = client.Width() - widths[colStatus] - widths[colLastRun] - widths[colNextRun];
             if (widths[colName] < 0)
                 widths[colName] = 20;
         }

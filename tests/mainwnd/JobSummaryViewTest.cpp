@@ -654,6 +654,22 @@ TEST_P(JobSummaryPaint, AJobIsPaintedAtEverySizeWithItsLinesInOrder)
 
 INSTANTIATE_TEST_SUITE_P(PaneWidths, JobSummaryPaint, testing::Values(0, 1, 12, 40, 120, 400, 3000));
 
+TEST(JobSummaryPaintInk, TheNoJobTextIsWholeInTheSummaryOfTheSmallestWindow)
+{
+    // The summary takes a quarter of the window's width when it is made; the smallest window
+    // has a client 600 pixels wide. The text is drawn on one line and cut at its edge.
+    const int cxSummary = 600 / 4;
+    Painted p(2000, CJobSummaryView::ComposeLines(nullptr), 200);
+    const int lh = LogPixelsY() * 10 / 72;
+    int rightmost = -1;
+    for (int y = 3 * lh; y < 4 * lh; ++y)
+        for (int x = 0; x < p.canvas.cx; ++x)
+            if (p.canvas.At(x, y) != 0xFFFFFF)
+                rightmost = std::max(rightmost, x);
+    ASSERT_GT(rightmost, 0) << "no text drawn";
+    EXPECT_LT(rightmost, cxSummary - CJobSummaryView::GetIndentUnit());
+}
+
 TEST(JobSummaryPaintInk, TextIsActuallyPaintedInsideThePane)
 {
     // Guards the edge tests above: without any ink they would pass for nothing.

@@ -413,11 +413,18 @@ TEST_P(JobsListFirstStart, DatesTakeTheDateWidthStatusTheWidestStatusAndNameTheR
     ASSERT_GT(defaults.status, 0);
     CRect client;
     List().GetClientRect(&client);
-    int rest = client.Width() - defaults.status - defaults.date;
+    // The rest of the pane: all four columns fit into it.
+    int rest = client.Width() - defaults.status - 2 * defaults.date;
     EXPECT_EQ(List().GetColumnWidth(0), rest < 0 ? 20 : rest);
     EXPECT_EQ(List().GetColumnWidth(1), defaults.date);
     EXPECT_EQ(List().GetColumnWidth(2), defaults.date);
     EXPECT_EQ(List().GetColumnWidth(3), defaults.status);
+    if (rest >= 0) {
+        int total = 0;
+        for (int column = 0; column < 4; ++column)
+            total += List().GetColumnWidth(column);
+        EXPECT_EQ(total, client.Width()) << "the columns do not fill the pane exactly";
+    }
 }
 
 // A wide pane leaves room for the name; a narrow one does not.
