@@ -347,6 +347,36 @@ TEST_F(MainFrameCommands, SecondStartShowsTheHiddenWindow)
     EXPECT_TRUE(Frame()->IsWindowVisible());
 }
 
+struct ActivationCase {
+    const char* name;
+    int showBefore;  // how the window is shown when the second start asks for it
+    bool minimised;  // as it is afterwards
+};
+
+class SecondStart : public MainFrameCommands, public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(SecondStart, ShowsTheWindowAndKeepsItsSizeAndPlace)
+{
+    CString name;
+    name.Format(L"%s_%s", FormatFileVersion(L"%d"), CMainFrame::kActivateGuid);
+    Frame()->ShowWindow(GetParam().showBefore);
+    WINDOWPLACEMENT before{};
+    before.length = sizeof(before);
+    Frame()->GetWindowPlacement(&before);
+    Frame()->SendMessage(RegisterWindowMessageW(name), 0, 0);
+    EXPECT_TRUE(Frame()->IsWindowVisible());
+    EXPECT_EQ(Frame()->IsIconic() != FALSE, GetParam().minimised);
+    WINDOWPLACEMENT after{};
+    after.length = sizeof(after);
+    Frame()->GetWindowPlacement(&after);
+    EXPECT_TRUE(EqualRect(&after.rcNormalPosition, &before.rcNormalPosition));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SecondStart,
+                         testing::Values(ActivationCase{"Normal", SW_SHOWNORMAL, false},
+                                         ActivationCase{"MinimisedStaysMinimised", SW_SHOWMINIMIZED, true}),
+                         mainwndtest::CaseName());
+
 // ---- web pages
 
 struct PageCase {

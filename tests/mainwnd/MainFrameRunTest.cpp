@@ -176,6 +176,24 @@ TEST_F(MainFrameRun, ClosingTheWindowDuringACompareWaitsUntilTheCompareHasEnded)
     TestApp().m_nAppState = asIdle;
 }
 
+TEST_F(MainFrameRun, ClosingTheWindowDuringASynchronizationWaitsForItsLogAndTheSavedJob)
+{
+    std::vector<testsupport::TreeEntry> files;
+    for (int i = 0; i < 400; ++i)
+        files.push_back(testsupport::File(L"f" + std::to_wstring(i) + L".txt", 1, testsupport::UtcFileTime(2024, 1, 1)));
+    testsupport::MakeTree(m_job.m_strLeftFolder.str(), files);
+    CompareToResults();
+    Frame()->OnSync();
+    m_window->Close();
+    const LONG state = State();
+    EXPECT_TRUE(state == asSynchronized || state == asStopped) << "the worker still runs: state " << state;
+    EXPECT_EQ(testsupport::ReadTree(JobFolder(L"Run") + L"\\Logs").size(), 1u) << "the run's log is written";
+    CSettings stored;
+    ASSERT_TRUE(stored.Load(JobFolder(L"Run") + L"\\SyncJobSettings.snc").Succeeded());
+    EXPECT_NE(stored.m_nStatus, lrsNeverRun) << "the run's end is saved with the job";
+    TestApp().m_nAppState = asIdle;
+}
+
 // ---- the age of the results
 
 struct AgeCase {
