@@ -79,8 +79,14 @@ void CJobFilterDlg::DoDataExchange(CDataExchange* pDX)
 BOOL CJobFilterDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_grpDateFilter.CreateTitleButton(BS_AUTOCHECKBOX);
-    m_grpSizeFilter.CreateTitleButton(BS_AUTOCHECKBOX);
+    // The title check box is where Tab stops for each filter, or the keyboard could never
+    // switch a filter on.
+    for (CCheckableGroupBox* pGroup : {&m_grpDateFilter, &m_grpSizeFilter})
+    {
+        pGroup->CreateTitleButton(BS_AUTOCHECKBOX);
+        if (pGroup->GetTitleButton().m_hWnd != nullptr)
+            pGroup->GetTitleButton().ModifyStyle(0, WS_TABSTOP);
+    }
 
     FillChoices(IDS_FILTER_MODE_LESS, IDS_FILTER_MODE_BETWEEN, {&m_cboDateMode, &m_cboSizeMode});
     FillChoices(IDS_SIZE_UNIT_BYTES, IDS_SIZE_UNIT_GB, {&m_cboSizeUnit1, &m_cboSizeUnit2});

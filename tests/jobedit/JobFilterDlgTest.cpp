@@ -446,3 +446,70 @@ TEST(JobFilterDlg, CancelChangesNothingInTheJob)
     EXPECT_EQ(job.m_strSize1, before.m_strSize1);
     EXPECT_EQ(job.m_dtDate1, before.m_dtDate1);
 }
+
+namespace
+{
+constexpr int kDateTitle = -IDC_FILTER_DATE_GROUP;
+constexpr int kSizeTitle = -IDC_FILTER_SIZE_GROUP;
+
+// The controls Tab visits from the include-file masks on, by the ids of their windows; a
+// frame's title check box (id 0xFFFF, inside the frame) is written as the frame's title.
+std::vector<int> TabOrder(CWnd* pDlg, CJobFilterDlg& dlg)
+{
+    std::vector<int> order;
+    HWND hFirst = Item(pDlg, IDC_FILTER_INCLUDE_FILES);
+    HWND hWnd = hFirst;
+    for (int i = 0; i < 40; ++i)
+    {
+        order.push_back(hWnd == dlg.m_grpDateFilter.GetTitleButton().m_hWnd   ? kDateTitle
+                        : hWnd == dlg.m_grpSizeFilter.GetTitleButton().m_hWnd ? kSizeTitle
+                                                                               : ::GetDlgCtrlID(hWnd));
+        hWnd = ::GetNextDlgTabItem(pDlg->m_hWnd, hWnd, FALSE);
+        if (hWnd == hFirst || hWnd == nullptr)
+            break;
+    }
+    return order;
+}
+
+struct TabCase
+{
+    const char* label;
+    bool bFiltersOn;
+    std::vector<int> order;
+};
+
+std::ostream& operator<<(std::ostream& os, const TabCase& c) { return os << c.label; }
+
+class FilterTabOrder : public testing::TestWithParam<TabCase>
+{
+};
+}  // namespace
+
+TEST_P(FilterTabOrder, TabReachesEachFiltersTitleCheckBoxAndThenItsControls)
+{
+    const TabCase& c = GetParam();
+    CSettings job = EditedJob();
+    job.m_bDateFilter = c.bFiltersOn;
+    job.m_bSizeFilter = c.bFiltersOn;
+    job.m_nSizeMode = fmBetween;
+    FilterRun run(asJobDialog);
+    std::vector<int> order;
+    run.Run(job, [&](CWnd* pDlg, CJobFilterDlg& dlg) {
+        order = TabOrder(pDlg, dlg);
+        Press(pDlg, IDCANCEL);
+    });
+    EXPECT_EQ(order, c.order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, FilterTabOrder,
+    testing::Values(TabCase{"Off", false,
+                            {IDC_FILTER_INCLUDE_FILES, IDC_FILTER_EXCLUDE_FILES, IDC_FILTER_INCLUDE_FOLDERS,
+                             IDC_FILTER_EXCLUDE_FOLDERS, kDateTitle, kSizeTitle, IDOK, IDCANCEL}},
+                    TabCase{"On", true,
+                            {IDC_FILTER_INCLUDE_FILES, IDC_FILTER_EXCLUDE_FILES, IDC_FILTER_INCLUDE_FOLDERS,
+                             IDC_FILTER_EXCLUDE_FOLDERS, kDateTitle, IDC_FILTER_DATE_MODE, IDC_FILTER_DATE1,
+                             IDC_FILTER_TIME1, IDC_FILTER_DATE2, IDC_FILTER_TIME2, kSizeTitle,
+                             IDC_FILTER_SIZE_MODE, IDC_FILTER_SIZE1, IDC_FILTER_SIZE_UNIT1, IDC_FILTER_SIZE2,
+                             IDC_FILTER_SIZE_UNIT2, IDOK, IDCANCEL}}),
+    [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.label); });
