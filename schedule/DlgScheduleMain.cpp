@@ -107,6 +107,13 @@ BOOL CDlgScheduleMain::OnInitDialog()
     m_host.AddChild(new CDlgScheduleAtLogon(this), IDD_SCHEDULE_AT_LOGON, this);
     m_host.AddChild(new CDlgScheduleAtLogon(this), IDD_SCHEDULE_AT_LOGON, this);
     m_host.AddChild(new CDlgScheduleIdle(this), IDD_SCHEDULE_IDLE, this);
+    // The panels come after the frame they sit in, so that Tab goes from the kind of schedule
+    // into the shown panel and from there on to the account.
+    if (CWnd* pFrame = GetDlgItem(IDC_SCHEDULE_FRAME)) {
+        for (int i = m_host.GetCount() - 1; i >= 0; --i)
+            if (CDialog* pPanel = m_host.GetChild(i); pPanel->GetSafeHwnd() != nullptr)
+                ::SetWindowPos(pPanel->m_hWnd, pFrame->m_hWnd, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
     m_host.ShowChild(-1);
     m_comboKind.SetCurSel(kiDaily);
 

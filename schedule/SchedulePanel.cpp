@@ -2,9 +2,21 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "common/TimeFormat.h"
 
-WORD ReadLeadingNumber(const CString& text)
+namespace
+{
+struct LeadingNumber
+{
+    unsigned wrapped = 0;    // the number modulo 2^32, whose low 16 bits are the 16-bit cut
+    long long clamped = 0;   // the number itself, held at +-kLimit beyond that
+};
+
+constexpr long long kLimit = 1000000000LL;
+
+LeadingNumber ParseLeadingNumber(const CString& text)
 {
     const wchar_t* p = text.GetString();
     while (*p == L' ' || *p == L'\t')
@@ -13,13 +25,20 @@ WORD ReadLeadingNumber(const CString& text)
     if (*p == L'+' || *p == L'-')
         negative = *p++ == L'-';
     // Unsigned arithmetic wraps like the 16-bit cut does, so a long run of digits cannot overflow.
-    unsigned value = 0;
-    for (; *p >= L'0' && *p <= L'9'; ++p)
-        value = value * 10u + static_cast<unsigned>(*p - L'0');
-    if (negative)
-        value = 0u - value;
-    return static_cast<WORD>(value);
+    LeadingNumber number;
+    for (; *p >= L'0' && *p <= L'9'; ++p) {
+        number.wrapped = number.wrapped * 10u + static_cast<unsigned>(*p - L'0');
+        number.clamped = std::min(number.clamped * 10 + (*p - L'0'), kLimit);
+    }
+    if (negative) {
+        number.wrapped = 0u - number.wrapped;
+        number.clamped = -number.clamped;
+    }
+    return number;
 }
+}  // namespace
+
+WORD ReadLeadingNumber(const CString& text) { return static_cast<WORD>(ParseLeadingNumber(text).wrapped); }
 
 WORD ReadNumberEdit(const CWnd& edit)
 {
@@ -43,7 +62,9 @@ void GuardNumberEdit(CWnd& edit, int nMin, int nMax, CString& lastAccepted)
     edit.GetWindowText(text);
     if (text.IsEmpty())
         return;
-    const int value = static_cast<short>(ReadLeadingNumber(text));
+    // The whole number counts here, not its 16-bit cut: a pasted 65537 would otherwise pass
+    // as 1 while the edit shows 65537.
+    const long long value = ParseLeadingNumber(text).clamped;
     if (value < nMin || value > nMax)
         edit.SetWindowText(lastAccepted.GetString());
     else

@@ -129,7 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"MonthlyDay31", IDD_SCHEDULE_MONTHLY, IDC_SCHED_NUMBER, {L"3", L"31"}, L"31"},
         GuardCase{"WeeklyTooBig", IDD_SCHEDULE_WEEKLY, IDC_SCHED_WEEKS, {L"100", L"1000"}, L"100"},
         GuardCase{"IdleTooBig", IDD_SCHEDULE_IDLE, IDC_SCHED_IDLE_MINUTES, {L"100", L"1000"}, L"100"},
-        GuardCase{"IdleZero", IDD_SCHEDULE_IDLE, IDC_SCHED_IDLE_MINUTES, {L"45", L"0"}, L"45"}),
+        GuardCase{"IdleZero", IDD_SCHEDULE_IDLE, IDC_SCHED_IDLE_MINUTES, {L"45", L"0"}, L"45"},
+        // A pasted number whose low 16 bits fall inside the range is still out of it.
+        GuardCase{"DailyPastedPast16Bits", IDD_SCHEDULE_DAILY, IDC_SCHED_NUMBER, {L"100", L"65537"}, L"100"},
+        GuardCase{"MonthlyPastedPast16Bits", IDD_SCHEDULE_MONTHLY, IDC_SCHED_NUMBER, {L"3", L"65551"}, L"3"},
+        GuardCase{"IdlePastedFarPast16Bits", IDD_SCHEDULE_IDLE, IDC_SCHED_IDLE_MINUTES, {L"45", L"99999999999999999990"}, L"45"}),
     [](const testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
 
 struct NumberCase

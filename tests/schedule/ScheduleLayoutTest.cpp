@@ -1,0 +1,196 @@
+// How the schedule dialogs read to a user: every label has room for its text, no two
+// controls the user can reach share an access key, and Tab goes from the kind of schedule
+// into the panel of that kind before it leaves for the account.
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/schedule/ScheduleDialogFixture.h"
+
+using namespace scheduletest;
+
+namespace
+{
+std::wstring ClassOf(HWND hWnd)
+{
+    wchar_t name[64] = {};
+    ::GetClassNameW(hWnd, name, 64);
+    return name;
+}
+
+// The width the control's text needs in the control's own font, the access key's "&" left out.
+int TextWidth(HWND hControl)
+{
+    const std::wstring text = TextOf(hControl);
+    const HDC hdc = ::GetDC(hControl);
+    const auto hFont = reinterpret_cast<HFONT>(::SendMessageW(hControl, WM_GETFONT, 0, 0));
+    const HGDIOBJ hOld = ::SelectObject(hdc, hFont != nullptr ? hFont : ::GetStockObject(DEFAULT_GUI_FONT));
+    RECT rc = {0, 0, 0, 0};
+    ::DrawTextW(hdc, text.c_str(), -1, &rc, DT_CALCRECT | DT_SINGLELINE);
+    ::SelectObject(hdc, hOld);
+    ::ReleaseDC(hControl, hdc);
+    return rc.right - rc.left;
+}
+
+// What a control needs beside its text: the box of a check box or radio with its gap and the
+// focus rectangle around the text, the edges of a push button.
+int Beside(HWND hControl)
+{
+    if (ClassOf(hControl) != L"Button")
+        return 0;
+    switch (::GetWindowLongW(hControl, GWL_STYLE) & BS_TYPEMASK) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+        return ::GetSystemMetrics(SM_CXMENUCHECK) + 8;
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return 8;
+    default:
+        return -1;  // a group box: its text sits on the frame
+    }
+}
+
+struct TemplateCase
+{
+    const char* name;
+    UINT nTemplate;
+    bool bChild;  // a panel, made inside a window of its own
+};
+
+class LabelRoom : public testing::TestWithParam<TemplateCase>
+{
+};
+}  // namespace
+
+TEST_P(LabelRoom, EveryLabelHasRoomForItsText)
+{
+    const TemplateCase& c = GetParam();
+    CResourceHandleGuard guard(testsupport::TestApp().m_hResDll);
+    CWnd host;
+    ASSERT_TRUE(host.CreateEx(0, nullptr, L"Host", WS_OVERLAPPEDWINDOW, 0, 0, 600, 500, nullptr, nullptr));
+    CDialog dlg(c.nTemplate, c.bChild ? &host : nullptr);
+    ASSERT_TRUE(dlg.Create(c.nTemplate, c.bChild ? &host : nullptr));
+    std::vector<std::wstring> cut;
+    for (HWND h = ::GetWindow(dlg.m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        const std::wstring text = TextOf(h);
+        const std::wstring cls = ClassOf(h);
+        // The texts that take the job's name are sized for a name of usual length.
+        if (text.empty() || text.find(L'%') != std::wstring::npos || (cls != L"Button" && cls != L"Static"))
+            continue;
+        const int beside = Beside(h);
+        if (beside < 0)
+            continue;
+        RECT rc = {};
+        ::GetClientRect(h, &rc);
+        if (TextWidth(h) + beside > rc.right - rc.left)
+            cut.push_back(text);
+    }
+    dlg.DestroyWindow();
+    host.DestroyWindow();
+    EXPECT_EQ(cut, std::vector<std::wstring>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LabelRoom,
+                         testing::Values(TemplateCase{"TaskList", IDD_SCHEDULE_HOME, false},
+                                         TemplateCase{"NewTask", IDD_SCHEDULE_MAIN, false},
+                                         TemplateCase{"AdvancedOptions", IDD_SCHEDULE_ADVANCED, false},
+                                         TemplateCase{"MonthPicker", IDD_MONTH_LIST, false},
+                                         TemplateCase{"Daily", IDD_SCHEDULE_DAILY, true},
+                                         TemplateCase{"Weekly", IDD_SCHEDULE_WEEKLY, true},
+                                         TemplateCase{"Monthly", IDD_SCHEDULE_MONTHLY, true},
+                                         TemplateCase{"Once", IDD_SCHEDULE_ONCE, true},
+                                         TemplateCase{"Idle", IDD_SCHEDULE_IDLE, true},
+                                         TemplateCase{"AtLogon", IDD_SCHEDULE_AT_LOGON, true}),
+                         [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
+// ---- the new-task dialog with each kind's panel shown ----
+
+namespace
+{
+struct KindCase
+{
+    const char* name;
+    int nKind;
+    bool bPanelHasStops;  // the panel holds controls the user can reach with Tab
+};
+
+const KindCase kKinds[] = {
+    {"Daily", 0, true},        {"Weekly", 1, true},   {"Monthly", 2, true}, {"Once", 3, true},
+    {"AtSystemStart", 4, false}, {"AtLogon", 5, false}, {"OnIdle", 6, true},
+};
+
+// The access key of a control's text: the letter after a single "&", lower-cased; 0 for none.
+wchar_t AccessKey(const std::wstring& text)
+{
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != L'&')
+            continue;
+        if (text[i + 1] != L'&')
+            return static_cast<wchar_t>(std::towlower(text[i + 1]));
+        ++i;
+    }
+    return 0;
+}
+
+void CollectKeys(HWND hParent, std::map<wchar_t, std::vector<std::wstring>>& keys)
+{
+    for (HWND h = ::GetWindow(hParent, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(h))
+            continue;
+        const std::wstring text = TextOf(h);
+        if (const wchar_t key = AccessKey(text))
+            keys[key].push_back(text);
+        CollectKeys(h, keys);
+    }
+}
+
+class NewTaskKeyboard : public ScheduleDialogTest, public testing::WithParamInterface<KindCase>
+{
+};
+}  // namespace
+
+TEST_P(NewTaskKeyboard, NoTwoReachableControlsShareAnAccessKey)
+{
+    std::map<wchar_t, std::vector<std::wstring>> keys;
+    m_onMain = [&](CDlgScheduleMain& dlg) {
+        Choose(dlg, IDC_SCHEDULE_KIND, GetParam().nKind);
+        CollectKeys(dlg.m_hWnd, keys);
+        Press(dlg, IDCANCEL);
+    };
+    RunMain();
+    EXPECT_FALSE(keys.empty());
+    for (const auto& [key, texts] : keys)
+        EXPECT_EQ(texts.size(), 1u) << "the key " << static_cast<char>(key) << " is shared by "
+                                    << testing::PrintToString(texts);
+}
+
+TEST_P(NewTaskKeyboard, TabGoesFromTheKindIntoItsPanelAndOnToTheAccount)
+{
+    bool bIntoPanel = false, bBackFromAccountInPanel = false;
+    HWND hAfterKind = nullptr, hAccount = nullptr;
+    m_onMain = [&](CDlgScheduleMain& dlg) {
+        Choose(dlg, IDC_SCHEDULE_KIND, GetParam().nKind);
+        const HWND hPanel = dlg.GetPanel(GetParam().nKind)->m_hWnd;
+        hAccount = Item(dlg, IDC_SCHEDULE_ACCOUNT);
+        hAfterKind = ::GetNextDlgTabItem(dlg.m_hWnd, Item(dlg, IDC_SCHEDULE_KIND), FALSE);
+        bIntoPanel = ::IsChild(hPanel, hAfterKind) != FALSE;
+        // Backwards from the account: the panel's last stop.
+        bBackFromAccountInPanel = ::IsChild(hPanel, ::GetNextDlgTabItem(dlg.m_hWnd, hAccount, TRUE)) != FALSE;
+        Press(dlg, IDCANCEL);
+    };
+    RunMain();
+    if (GetParam().bPanelHasStops) {
+        EXPECT_TRUE(bIntoPanel);
+        EXPECT_TRUE(bBackFromAccountInPanel);
+    } else {
+        EXPECT_EQ(hAfterKind, hAccount);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NewTaskKeyboard, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
