@@ -13,6 +13,7 @@
 
 BEGIN_MESSAGE_MAP(CDlgScheduleHome, CDlgChild)
     ON_NOTIFY(NM_CLICK, IDC_SCHEDULE_TASKS, &CDlgScheduleHome::OnClickTaskList)
+    ON_NOTIFY(LVN_ITEMCHANGED, IDC_SCHEDULE_TASKS, &CDlgScheduleHome::OnTaskSelectionChange)
     ON_BN_CLICKED(IDC_SCHEDULE_NEW, &CDlgScheduleHome::OnNewTask)
     ON_BN_CLICKED(IDC_SCHEDULE_EDIT, &CDlgScheduleHome::OnEditTask)
     ON_BN_CLICKED(IDC_SCHEDULE_DELETE, &CDlgScheduleHome::OnDeleteTask)
@@ -99,6 +100,19 @@ void CDlgScheduleHome::OnClickTaskList(NMHDR* pNMHDR, LRESULT* pResult)
     const BOOL bOnItem = m_listTasks.HitTest(&hit) >= 0 && (hit.flags & LVHT_ONITEM) != 0;
     m_btnEdit.EnableWindow(bOnItem);
     m_btnDelete.EnableWindow(bOnItem);
+    *pResult = 0;
+}
+
+void CDlgScheduleHome::OnTaskSelectionChange(NMHDR* pNMHDR, LRESULT* pResult)
+{
+    // A row chosen with the keyboard can be edited and deleted as well as a clicked one.
+    const auto* pChange = reinterpret_cast<const NMLISTVIEW*>(pNMHDR);
+    if ((pChange->uChanged & LVIF_STATE) != 0 && ((pChange->uOldState ^ pChange->uNewState) & LVIS_SELECTED) != 0 &&
+        m_btnEdit.GetSafeHwnd() != nullptr && m_btnDelete.GetSafeHwnd() != nullptr) {
+        const BOOL bSelected = m_listTasks.GetNextItem(-1, LVNI_SELECTED) >= 0;
+        m_btnEdit.EnableWindow(bSelected);
+        m_btnDelete.EnableWindow(bSelected);
+    }
     *pResult = 0;
 }
 

@@ -28,6 +28,7 @@ protected:
     void SelectTask(int nItem);
 
     afx_msg void OnClickTaskList(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnTaskSelectionChange(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnNewTask();
     afx_msg void OnEditTask();
     afx_msg void OnDeleteTask();

@@ -129,6 +129,29 @@ TEST_F(DlgScheduleHome, AClickOnARowEnablesEditAndDeleteAndOneBesideTheRowsDisab
     EXPECT_FALSE(beside.del);
 }
 
+TEST_F(DlgScheduleHome, ARowChosenWithTheKeyboardEnablesEditAndDelete)
+{
+    AddJobTask(L"");
+    AddJobTask(L" (2)");
+    ReloadDocument();
+    ButtonsSeen before{true, true}, chosen;
+    std::vector<int> selection;
+    RunHome([&](CDlgScheduleHome& dlg) {
+        const HWND hList = Item(dlg, IDC_SCHEDULE_TASKS);
+        before = Buttons(dlg);
+        ::SetFocus(hList);
+        ::SendMessageW(hList, WM_KEYDOWN, VK_END, 0);
+        ::SendMessageW(hList, WM_KEYUP, VK_END, 0);
+        selection = SelectedRows(hList);
+        chosen = Buttons(dlg);
+    });
+    EXPECT_FALSE(before.edit);
+    EXPECT_FALSE(before.del);
+    EXPECT_EQ(selection, std::vector<int>{1});
+    EXPECT_TRUE(chosen.edit);
+    EXPECT_TRUE(chosen.del);
+}
+
 TEST_F(DlgScheduleHome, EnterDoesNotCloseTheListAndCloseDoes)
 {
     bool bOpenAfterEnter = false;
