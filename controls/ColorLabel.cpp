@@ -1,5 +1,7 @@
 #include "controls/ColorLabel.h"
 
+#include "controls/LabelLook.h"
+
 BEGIN_MESSAGE_MAP(CColorLabel, CStatic)
     ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
@@ -31,13 +33,8 @@ void CColorLabel::SetTextColor(COLORREF crText)
 
 void CColorLabel::SetBold(bool bBold)
 {
-    auto hFont = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
-    if (hFont == nullptr)
-        hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
-    if (hFont == nullptr)
-        hFont = static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT));
     LOGFONTW lf{};
-    ::GetObjectW(hFont, sizeof(lf), &lf);  // read before the label's own font may be deleted
+    ::GetObjectW(GetLabelFont(this), sizeof(lf), &lf);  // read before the label's own font may be deleted
     lf.lfWeight = bBold ? FW_BOLD : FW_NORMAL;
     CFont fontNew;
     if (!fontNew.CreateFontIndirect(&lf))

@@ -1,20 +1,39 @@
 #include "controls/LabelLook.h"
 
-void MakeLabelFonts(CWnd* pLabel, CFont& plain, CFont& underlined)
+HFONT GetLabelFont(CWnd* pLabel)
 {
     auto hFont = reinterpret_cast<HFONT>(pLabel->SendMessage(WM_GETFONT));
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
     if (hFont == nullptr)
         hFont = static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT));
+    return hFont;
+}
+
+void MakeLabelFonts(CWnd* pLabel, CFont& plain, CFont& underlined)
+{
     LOGFONTW lf{};
-    ::GetObjectW(hFont, sizeof(lf), &lf);
+    ::GetObjectW(GetLabelFont(pLabel), sizeof(lf), &lf);
     plain.DeleteObject();
     underlined.DeleteObject();
     lf.lfUnderline = FALSE;
     plain.CreateFontIndirect(&lf);
     lf.lfUnderline = TRUE;
     underlined.CreateFontIndirect(&lf);
+}
+
+bool PrepareLinkLabel(CWnd* pLabel, CString& strTarget, CFont& plain, CFont& underlined)
+{
+    pLabel->ModifyStyle(0, SS_NOTIFY);
+    CString text;
+    pLabel->GetWindowText(text);
+    if (strTarget.IsEmpty())
+        strTarget = text;
+    const bool bShowTarget = text.IsEmpty();
+    if (bShowTarget)
+        pLabel->SetWindowText(strTarget);
+    MakeLabelFonts(pLabel, plain, underlined);
+    return bShowTarget;
 }
 
 void SizeLabelToText(CWnd* pLabel, CFont& underlined)

@@ -1,10 +1,26 @@
 #pragma once
-// What the two link labels share: their pair of fonts (plain and underlined) made from the
-// control's font, and the sizing of the control to its text.
+// What the labels share: the label's font with its stock fallback; for the two link labels their
+// first attaching steps, their pair of fonts (plain and underlined), their text colour and the
+// sizing of the control to its text.
 #include "classlib/AfxControls.h"
 
-// Rebuilds plain and underlined from the label's font (the stock GUI font when it has none).
+// The label's font, or the stock GUI font when it has none (the stock variable-width font when
+// even that is missing).
+HFONT GetLabelFont(CWnd* pLabel);
+
+// Rebuilds plain and underlined from the label's font.
 void MakeLabelFonts(CWnd* pLabel, CFont& plain, CFont& underlined);
+
+// The first steps of attaching a link label: it reports clicks, takes its text as the target
+// when it has none, shows the target when it has no text, and gets its pair of fonts. True when
+// the target was put in as the text.
+bool PrepareLinkLabel(CWnd* pLabel, CString& strTarget, CFont& plain, CFont& underlined);
+
+// The text colour of a link: hover over visited over the plain link colour.
+inline COLORREF LinkTextColour(BOOL bHover, BOOL bVisited, COLORREF crLink, COLORREF crVisited, COLORREF crHover)
+{
+    return bHover ? crHover : (bVisited ? crVisited : crLink);
+}
 
 // Resizes the label to its text measured in the underlined font, keeping the edge its
 // alignment names (left, right, or the centre for SS_CENTER; the vertical centre for

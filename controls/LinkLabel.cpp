@@ -20,14 +20,7 @@ CLinkLabel::~CLinkLabel()
 
 void CLinkLabel::PreSubclassWindow()
 {
-    ModifyStyle(0, SS_NOTIFY);
-    CString text;
-    GetWindowText(text);
-    if (m_strURL.IsEmpty())
-        m_strURL = text;
-    if (text.IsEmpty())
-        SetWindowText(m_strURL);
-    MakeLabelFonts(this, m_fontPlain, m_fontUnderline);
+    PrepareLinkLabel(this, m_strURL, m_fontPlain, m_fontUnderline);
     SizeToText();
     SetDefaultCursor();
     if (m_nUnderline != -1) {
@@ -86,7 +79,7 @@ void CLinkLabel::SetDefaultCursor()
 
 HBRUSH CLinkLabel::CtlColor(CDC* pDC, UINT)
 {
-    ::SetTextColor(pDC->m_hDC, m_bHover ? m_crHover : (m_bVisited ? m_crVisited : m_crLink));
+    ::SetTextColor(pDC->m_hDC, LinkTextColour(m_bHover, m_bVisited, m_crLink, m_crVisited, m_crHover));
     ::SetBkMode(pDC->m_hDC, TRANSPARENT);
     return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
 }

@@ -26,16 +26,8 @@ CUrlLabel::~CUrlLabel()
 
 void CUrlLabel::PreSubclassWindow()
 {
-    ModifyStyle(0, SS_NOTIFY);
-    CString text;
-    GetWindowText(text);
-    if (m_strURL.IsEmpty())
-        m_strURL = text;
-    if (text.IsEmpty()) {
-        SetWindowText(m_strURL);
+    if (PrepareLinkLabel(this, m_strURL, m_fontPlain, m_fontUnderline))
         RedrawWindow();
-    }
-    MakeLabelFonts(this, m_fontPlain, m_fontUnderline);
     SizeToText();
     SetDefaultCursor();
     if (m_nUnderline != -1) {
@@ -82,7 +74,7 @@ void CUrlLabel::SetDefaultCursor()
 
 HBRUSH CUrlLabel::CtlColor(CDC* pDC, UINT)
 {
-    ::SetTextColor(pDC->m_hDC, m_bHover ? m_crHover : (m_bVisited ? m_crVisited : m_crLink));
+    ::SetTextColor(pDC->m_hDC, LinkTextColour(m_bHover, m_bVisited, m_crLink, m_crVisited, m_crHover));
     ::SetBkColor(pDC->m_hDC, m_crBack);
     return static_cast<HBRUSH>(m_brushBack);
 }
