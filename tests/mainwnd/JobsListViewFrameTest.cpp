@@ -11,9 +11,12 @@
 
 #include "classlib/AfxModalHook.h"
 #include "jobedit/PrptySheetJob.h"
+#include "jobs/JobNotify.h"
 #include "mainwnd/JobsListView.h"
+#include "res/resource.h"
 #include "tests/mainwnd/MainWndTestSupport.h"
 #include "tests/support/TestApp.h"
+#include "tests/support/TestFolders.h"
 
 namespace mainwndtest {
 namespace {
@@ -102,6 +105,87 @@ INSTANTIATE_TEST_SUITE_P(Ways, JobsListActivation, testing::Values(Activation::d
                          [](const testing::TestParamInfo<Activation>& info) {
                              return std::string(info.param == Activation::doubleClick ? "DoubleClick" : "EnterKey");
                          });
+
+// What moves the rows between selecting a job and deleting it.
+enum class Change {
+    deletedAbove,   // another instance deleted a job whose row lies above
+    insertedAbove,  // another instance added a job whose row goes above
+    renamedAway,    // another instance renamed a job above to a name that sorts below
+    renamedHere,    // the wizard renamed the selected job to a name that sorts first
+};
+
+struct DeleteAfterCase {
+    const char* name;
+    Change change;
+    const wchar_t* deletedJob;  // the job the Delete command removes
+    std::vector<std::wstring> rows;
+};
+using mainwndtest::operator<<;
+
+class JobsListDeleteAfterChange : public JobsListInMainWindow, public testing::WithParamInterface<DeleteAfterCase> {
+protected:
+    // The recycle bin forgets what an earlier run left of the job's folder.
+    static void ForgetRecycled(const std::wstring& name)
+    {
+        const std::wstring files = testsupport::TrashFilesFolder();
+        testsupport::RemoveTree(files + L"\\" + name);
+        const std::wstring info = files.substr(0, files.rfind(L'\\')) + L"\\info\\" + name + L".trashinfo";
+        ::DeleteFileW(info.c_str());
+    }
+};
+
+TEST_P(JobsListDeleteAfterChange, RemovesTheRowOfTheSelectedJob)
+{
+    const DeleteAfterCase& c = GetParam();
+    ForgetRecycled(c.deletedJob);
+    SelectJob(L"Charlie");
+    CVastrelDoc* pDoc = Document();
+    CSettings scratch;
+    switch (c.change) {
+    case Change::deletedAbove:
+        ASSERT_TRUE(pDoc->OnJobNotify(JOB_NOTIFY(L'D', L"Alpha", L""), scratch).Succeeded());
+        break;
+    case Change::insertedAbove:
+        MakeJob(L"Able");
+        ASSERT_TRUE(pDoc->OnJobNotify(JOB_NOTIFY(L'I', L"Able", L""), scratch).Succeeded());
+        break;
+    case Change::renamedAway:
+        testsupport::RemoveTree(JobFolder(L"Alpha"));
+        MakeJob(L"Echo");
+        ASSERT_TRUE(pDoc->OnJobNotify(JOB_NOTIFY(L'U', L"Echo", L"Alpha"), scratch).Succeeded());
+        break;
+    case Change::renamedHere: {
+        // What the wizard's Finish does with the edited job once its folder has the new name.
+        MakeJob(L"Aaron");
+        const int index = pDoc->GetSelectedJobIndex();
+        ASSERT_GE(index, 0);
+        CSettings& job = pDoc->m_arrJobs[static_cast<size_t>(index)];
+        job.m_strName = L"Aaron";
+        List()->UpdateJobRow(job, pDoc->m_nSelectedItem);
+        pDoc->UpdateAllViews(nullptr);
+        break;
+    }
+    }
+    m_nBoxAnswer = IDYES;
+    Frame()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_JOB_DELETE, 0), 0);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes[0].find(c.deletedJob), std::wstring::npos) << "the question names the selected job";
+    EXPECT_EQ(RowNames(), c.rows);
+    EXPECT_EQ(Document()->m_arrJobs.size(), c.rows.size());
+    ForgetRecycled(c.deletedJob);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, JobsListDeleteAfterChange,
+    testing::Values(
+        DeleteAfterCase{"AfterADeleteNoticeAbove", Change::deletedAbove, L"Charlie", {L"Bravo", L"Delta"}},
+        DeleteAfterCase{"AfterAnInsertNoticeAbove", Change::insertedAbove, L"Charlie",
+                        {L"Able", L"Alpha", L"Bravo", L"Delta"}},
+        DeleteAfterCase{"AfterARenameNoticeFromAboveToBelow", Change::renamedAway, L"Charlie",
+                        {L"Bravo", L"Delta", L"Echo"}},
+        DeleteAfterCase{"AfterTheWizardRenamedTheSelectedJob", Change::renamedHere, L"Aaron",
+                        {L"Alpha", L"Bravo", L"Delta"}}),
+    mainwndtest::CaseName());
 
 TEST_F(JobsListInMainWindow, ClosingTheProgramKeepsTheColumnWidthsForTheNextStart)
 {
