@@ -20,44 +20,27 @@ void CDlgScheduleAdvnaced::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_ADV_LOGOFF, m_radLogOff);
 }
 
+CPowerActionChoice CDlgScheduleAdvnaced::PowerChoice()
+{
+    return {m_chkPowerAction, {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff}};
+}
+
 BOOL CDlgScheduleAdvnaced::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_chkNoStartOnBatteries.SetCheck(m_bNoStartOnBatteries ? BST_CHECKED : BST_UNCHECKED);
     m_chkWakeToRun.SetCheck(m_bWakeToRun ? BST_CHECKED : BST_UNCHECKED);
-
-    CButton* const radios[] = {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff};
-    if (m_nPowerAction >= 0 && m_nPowerAction <= 4) {
-        m_chkPowerAction.SetCheck(m_nPowerAction != 0 ? BST_CHECKED : BST_UNCHECKED);
-        const int chosen = m_nPowerAction == 0 ? 0 : m_nPowerAction - 1;
-        for (int i = 0; i < 4; ++i)
-            radios[i]->SetCheck(i == chosen ? BST_CHECKED : BST_UNCHECKED);
-    }
-    OnPowerCheck();
+    PowerChoice().Show(m_nPowerAction);
+    PowerChoice().EnableRadios();
     return TRUE;
 }
 
-void CDlgScheduleAdvnaced::OnPowerCheck()
-{
-    const BOOL bEnable = m_chkPowerAction.GetCheck() == BST_CHECKED;
-    for (CButton* radio : {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff})
-        radio->EnableWindow(bEnable);
-}
+void CDlgScheduleAdvnaced::OnPowerCheck() { PowerChoice().EnableRadios(); }
 
 void CDlgScheduleAdvnaced::OnOK()
 {
     m_bNoStartOnBatteries = m_chkNoStartOnBatteries.GetCheck() == BST_CHECKED;
     m_bWakeToRun = m_chkWakeToRun.GetCheck() == BST_CHECKED;
-    if (m_chkPowerAction.GetCheck() != BST_CHECKED) {
-        m_nPowerAction = 0;
-    } else {
-        const CButton* const radios[] = {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff};
-        for (int i = 0; i < 4; ++i) {
-            if (radios[i]->GetCheck() == BST_CHECKED) {
-                m_nPowerAction = i + 1;
-                break;
-            }
-        }
-    }
+    m_nPowerAction = PowerChoice().Read(m_nPowerAction);
     EndDialog(IDOK);
 }

@@ -3,6 +3,7 @@
 // and the power action after the run.
 #include "classlib/AfxControls.h"
 #include "classlib/AfxDialog.h"
+#include "schedule/PowerActionChoice.h"
 
 class CDlgScheduleAdvnaced : public CDialog
 {
@@ -21,6 +22,9 @@ public:
     int m_nPowerAction = 0;  // a JOB_POWER_ACTION: 0 none, 1 shut down ... 4 log off
 
 protected:
+    // The box and the four radios of the power action, bound to this dialog's controls.
+    CPowerActionChoice PowerChoice();
+
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
     void OnOK() override;
