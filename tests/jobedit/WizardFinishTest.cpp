@@ -311,3 +311,33 @@ TEST_P(WizardFailedEdit, IsShownAndLeavesTheStoredJobTheDocumentAndTheListAsThey
 INSTANTIATE_TEST_SUITE_P(Edits, WizardFailedEdit,
                          testing::Values(FailedEditCase{"SameName", L"Alpha"}, FailedEditCase{"Renamed", L"Delta"}),
                          [](const testing::TestParamInfo<FailedEditCase>& info) { return std::string(info.param.label); });
+
+TEST_F(WizardFinish, TheFilterAndPowerDialogsBelongToTheWizardWhichWaitsWhileTheyAreOpen)
+{
+    MakeJob(L"Alpha");
+    Open();
+    Select(L"Alpha");
+    struct Seen
+    {
+        bool bOwnedBySheet;
+        bool bSheetEnabled;
+    };
+    std::vector<Seen> seen;
+    RunEdit([&](CWnd* pSheet, CPrptySheetJob& sheet) {
+        for (int i = 0; i < 4; ++i)
+            Next(pSheet);
+        CModalHookScope dialogs([&](CWnd* pModal) {
+            seen.push_back(Seen{::GetParent(pModal->m_hWnd) == pSheet->m_hWnd, ::IsWindowEnabled(pSheet->m_hWnd) != FALSE});
+            ::PostMessageW(pModal->m_hWnd, WM_COMMAND, IDCANCEL, 0);
+        });
+        ::SendMessageW(::GetDlgItem(sheet.m_pgOptions.m_hWnd, IDC_WIZARD_FILTERS), BM_CLICK, 0, 0);
+        sheet.m_pgOptions.m_lnkPowerOptions.NotifyParent();
+        Cancel(pSheet);
+    });
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen)
+    {
+        EXPECT_TRUE(s.bOwnedBySheet);
+        EXPECT_FALSE(s.bSheetEnabled);
+    }
+}
