@@ -319,8 +319,14 @@ void CJobSummaryView::PaintBackground(CDC* pDC)
     // Without the picture the copies would never advance.
     if (m_cxBitmap <= 10 || m_dcMem.GetSafeHdc() == nullptr)
         return;
-    for (int x = 0; x < m_cxBitmap + rcClient.Width(); x += m_cxBitmap - 10)
+    for (int x = 0; x < m_cxBitmap + rcClient.Width(); x += m_cxBitmap - 10) {
         pDC->BitBlt(x, 0, m_cxBitmap, rcClient.Height(), &m_dcMem, 0, 0, SRCCOPY);
+        // Below a picture shorter than the view its last row goes on, so that no part of the
+        // view is left unpainted.
+        if (rcClient.Height() > m_cyBitmap)
+            pDC->StretchBlt(x, m_cyBitmap, m_cxBitmap, rcClient.Height() - m_cyBitmap, &m_dcMem, 0, m_cyBitmap - 1,
+                            m_cxBitmap, 1, SRCCOPY);
+    }
 }
 
 BOOL CJobSummaryView::OnEraseBkgnd(CDC* pDC)

@@ -736,6 +736,27 @@ TEST_F(SummaryWindow, TheBackgroundRepeatsTheStripEvery42Pixels)
     }
 }
 
+TEST_F(SummaryWindow, AViewTallerThanTheStripContinuesItsLastRowToTheBottom)
+{
+    const int cyTall = pView->m_cyBitmap + 300;
+    pView->MoveWindow(0, 0, kWidth, cyTall, FALSE);
+    Canvas canvas(kWidth, cyTall);
+    pView->SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(canvas.hDC));
+    const int lastRow = pView->m_cyBitmap - 1;
+    // The last row is not plain white, so a part left unpainted would show.
+    bool shaded = false;
+    for (int x = 0; x < 42; ++x)
+        shaded = shaded || pView->m_dcMem.GetPixel(x, lastRow) != RGB(255, 255, 255);
+    ASSERT_TRUE(shaded);
+    for (int y : {lastRow, lastRow + 1, cyTall / 2 + 400, cyTall - 1}) {
+        for (int x = 0; x < kWidth; ++x) {
+            const COLORREF strip = pView->m_dcMem.GetPixel(x % 42, lastRow);
+            const DWORD expected = (GetRValue(strip) << 16) | (GetGValue(strip) << 8) | GetBValue(strip);
+            ASSERT_EQ(canvas.At(x, y), expected) << "pixel " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(SummaryWindow, WithoutASelectedJobTheViewShowsTheNoJobText)
 {
     const auto lines = pView->ComposeShownLines();
