@@ -319,10 +319,15 @@ BOOL CFormView::PreTranslateMessage(MSG* pMsg)
 {
     if (CView::PreTranslateMessage(pMsg))
         return TRUE;
-    // Tab and arrows move between the form's controls; Enter and Esc stay with them.
+    // Tab and arrows move between the form's controls; Enter and Esc stay with them. The frame's
+    // keys come first, since the dialog manager takes every key it is given for the form.
     if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST && pMsg->wParam != VK_RETURN &&
-        pMsg->wParam != VK_ESCAPE)
+        pMsg->wParam != VK_ESCAPE) {
+        CFrameWnd* pFrame = GetParentFrame();
+        if (pFrame != nullptr && pFrame->PreTranslateMessage(pMsg))
+            return TRUE;
         return ::IsDialogMessageW(m_hWnd, pMsg);
+    }
     return FALSE;
 }
 

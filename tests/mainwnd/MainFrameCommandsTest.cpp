@@ -18,6 +18,7 @@
 #include "common/ResStrings.h"
 #include "common/VastrelAppBase.h"
 #include "jobedit/PrptySheetJob.h"
+#include "mainwnd/CompareResultView.h"
 #include "mainwnd/JobsListView.h"
 #include "mainwnd/MainFrame.h"
 #include "reports/DlgReports.h"
@@ -375,6 +376,64 @@ TEST_P(SecondStart, ShowsTheWindowAndKeepsItsSizeAndPlace)
 INSTANTIATE_TEST_SUITE_P(Windows, SecondStart,
                          testing::Values(ActivationCase{"Normal", SW_SHOWNORMAL, false},
                                          ActivationCase{"MinimisedStaysMinimised", SW_SHOWMINIMIZED, true}),
+                         mainwndtest::CaseName());
+
+// ---- keys where the compare results are shown
+
+struct ResultKeyCase {
+    const char* name;
+    UINT message;
+    WPARAM key;
+    bool alt;
+    LONG state;  // in which the command is usable
+};
+
+class KeysOverTheResults : public MainFrameCommands, public testing::WithParamInterface<ResultKeyCase> {
+protected:
+    void TearDown() override
+    {
+        BYTE keys[256] = {};
+        ::SetKeyboardState(keys);
+    }
+};
+
+TEST_P(KeysOverTheResults, RunTheirCommandFromTheResultList)
+{
+    const ResultKeyCase& c = GetParam();
+    SelectJob(L"Alpha");
+    Frame()->SwitchViewGroup(L"CompareResult");
+    Frame()->RecalcLayout();
+    SetState(c.state);
+    g_bRunAllowed = 1;
+    BYTE keys[256] = {};
+    if (c.alt)
+        keys[VK_MENU] = 0x80;
+    ::SetKeyboardState(keys);
+    // The key as the message loop gets it while the result list has the focus.
+    MSG msg{};
+    msg.hwnd = Frame()->GetCompareResultView()->GetResultList().m_hWnd;
+    msg.message = c.message;
+    msg.wParam = c.key;
+    msg.lParam = c.alt ? (1 << 29) | 1 : 1;
+    ASSERT_NE(msg.hwnd, nullptr);
+    if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+    if (c.key == VK_ESCAPE) {
+        EXPECT_EQ(g_bRunAllowed.load(), 0) << "Stop did not run";
+        SetState(asIdle);
+    } else {
+        EXPECT_EQ(State(), asIdle) << "Main Window did not run";
+        EXPECT_EQ(Frame()->GetGroupSplitter(L"JobsList")->GetDlgCtrlID(), AFX_IDW_PANE_FIRST);
+    }
+    g_bRunAllowed = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, KeysOverTheResults,
+                         testing::Values(ResultKeyCase{"AltHomeGoesToTheMainWindow", WM_SYSKEYDOWN, VK_HOME, true,
+                                                       asCompared},
+                                         ResultKeyCase{"EscStops", WM_KEYDOWN, VK_ESCAPE, false, asComparing}),
                          mainwndtest::CaseName());
 
 // ---- web pages
