@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,50 @@ TEST_F(DlgScheduleHome, EnterDoesNotCloseTheListAndCloseDoes)
     EXPECT_TRUE(bOpenAfterEnter);
     EXPECT_EQ(result, IDCANCEL);
 }
+
+// Esc and the caption's close button end the list as its Close button does, although the
+// list ignores the dialog's own Cancel.
+struct CloseCase
+{
+    const char* name;
+    std::function<void(CDlgScheduleHome&)> close;
+};
+
+class CloseTaskList : public DlgScheduleHome, public testing::WithParamInterface<CloseCase>
+{
+};
+
+TEST_P(CloseTaskList, EndsTheList)
+{
+    bool bEnded = false;
+    const INT_PTR result = RunHome([&](CDlgScheduleHome& dlg) {
+        GetParam().close(dlg);
+        bEnded = dlg.ContinueModal() == FALSE;
+    });
+    EXPECT_TRUE(bEnded);
+    EXPECT_EQ(result, IDCANCEL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CloseTaskList,
+                         testing::Values(CloseCase{"Esc",
+                                                   [](CDlgScheduleHome& dlg) {
+                                                       MSG msg = {};
+                                                       msg.hwnd = Item(dlg, IDC_SCHEDULE_TASKS);
+                                                       msg.message = WM_KEYDOWN;
+                                                       msg.wParam = VK_ESCAPE;
+                                                       ::SetFocus(msg.hwnd);
+                                                       if (!AfxPreTranslateMessage(&msg))
+                                                           ::DispatchMessageW(&msg);
+                                                   }},
+                                         CloseCase{"CloseButtonOfTheCaption",
+                                                   [](CDlgScheduleHome& dlg) {
+                                                       dlg.SendMessage(WM_CLOSE);
+                                                       // The dialog manager posts the Cancel of WM_CLOSE.
+                                                       MSG msg = {};
+                                                       while (::PeekMessageW(&msg, dlg.m_hWnd, 0, 0, PM_REMOVE))
+                                                           ::DispatchMessageW(&msg);
+                                                   }}),
+                         [](const testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
 
 struct DeleteCase
 {

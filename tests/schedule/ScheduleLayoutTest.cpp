@@ -1,6 +1,7 @@
 // How the schedule dialogs read to a user: every label has room for its text, no two
-// controls the user can reach share an access key, and Tab goes from the kind of schedule
-// into the panel of that kind before it leaves for the account.
+// controls the user can reach share an access key, Tab goes from the kind of schedule into
+// the panel of that kind before it leaves for the account, and Tab, Enter and Esc pressed
+// inside a panel are the new-task dialog's keys.
 #include <gtest/gtest.h>
 
 #include <cwctype>
@@ -191,6 +192,66 @@ TEST_P(NewTaskKeyboard, TabGoesFromTheKindIntoItsPanelAndOnToTheAccount)
         EXPECT_EQ(hAfterKind, hAccount);
     }
 }
+
+// ---- keys pressed inside a panel ----
+
+namespace
+{
+// A key pressed on the focused control, through the message loop's pre-translation as the
+// modal loop of the dialog gives it.
+void PressKey(UINT vk)
+{
+    MSG msg = {};
+    msg.hwnd = ::GetFocus();
+    msg.message = WM_KEYDOWN;
+    msg.wParam = vk;
+    if (!AfxPreTranslateMessage(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+struct PanelKeyCase
+{
+    const char* name;
+    UINT vk;
+    const wchar_t* number;  // what the daily panel's number edit holds
+    bool bClosed;           // the new-task dialog has ended
+    bool bRefused;          // its OK refused the empty number
+    bool bFocusOnAccount;   // the focus has left the panel for the account
+};
+
+class PanelKey : public ScheduleDialogTest, public testing::WithParamInterface<PanelKeyCase>
+{
+};
+}  // namespace
+
+TEST_P(PanelKey, IsTheNewTaskDialogsKey)
+{
+    const PanelKeyCase& c = GetParam();
+    bool bFocusOnAccount = false, bOpen = false;
+    m_onMain = [&](CDlgScheduleMain& dlg) {
+        CWnd& panel = *dlg.GetPanel(0);
+        ::SetWindowTextW(Item(panel, IDC_SCHED_NUMBER), c.number);
+        ::SetFocus(Item(panel, IDC_SCHED_NUMBER));
+        PressKey(c.vk);
+        bOpen = dlg.ContinueModal() != FALSE;
+        bFocusOnAccount = ::GetFocus() == Item(dlg, IDC_SCHEDULE_ACCOUNT);
+        if (bOpen)
+            Press(dlg, IDCANCEL);
+    };
+    EXPECT_EQ(RunMain(), IDCANCEL);
+    EXPECT_EQ(!bOpen, c.bClosed);
+    EXPECT_EQ(m_boxes.size(), c.bRefused ? 1u : 0u);
+    EXPECT_EQ(bFocusOnAccount, c.bFocusOnAccount);
+    EXPECT_FALSE(TaskExists(m_baseName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PanelKey,
+                         testing::Values(PanelKeyCase{"TabLeavesThePanel", VK_TAB, L"2", false, false, true},
+                                         PanelKeyCase{"EnterIsOk", VK_RETURN, L"", false, true, false},
+                                         PanelKeyCase{"EscCancels", VK_ESCAPE, L"2", true, false, false}),
+                         [](const testing::TestParamInfo<PanelKeyCase>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Table, NewTaskKeyboard, testing::ValuesIn(kKinds),
                          [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
