@@ -136,6 +136,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CFrameWnd)
     ON_WM_ENDSESSION()
     ON_WM_GETMINMAXINFO()
     ON_WM_SIZE()
+    ON_WM_SETFOCUS()
     ON_COMMAND(ID_JOB_NEW, &CMainFrame::OnJobNew)
     ON_COMMAND(ID_JOB_EDIT, &CMainFrame::OnJobEdit)
     ON_COMMAND(ID_JOB_DELETE, &CMainFrame::OnJobDelete)
@@ -416,6 +417,34 @@ void CMainFrame::SwitchViewGroup(LPCWSTR lpszGroup)
             pView->SetDlgCtrlID(0);
         }
     }
+    // A focus left in a view that is now hidden would take the keys away from the shown one.
+    const HWND hFocus = ::GetFocus();
+    if (IsWindowVisible() && hFocus != nullptr && ::IsChild(m_hWnd, hFocus) && !::IsWindowVisible(hFocus)) {
+        if (CView* pView = GetKeyboardView())
+            pView->SetFocus();
+    }
+}
+
+CView* CMainFrame::GetKeyboardView()
+{
+    CView* pActive = GetActiveView();
+    if (pActive != nullptr && pActive->m_hWnd != nullptr && (pActive->GetStyle() & WS_VISIBLE) != 0)
+        return pActive;
+    for (CMultiViewSDTempate* pTemplate : ViewTemplates()) {
+        CView* pView = pTemplate->m_pView;
+        if (pView != nullptr && pView->m_hWnd != nullptr && (pView->GetStyle() & WS_VISIBLE) != 0)
+            return pView;
+    }
+    return nullptr;
+}
+
+void CMainFrame::OnSetFocus(CWnd* pOldWnd)
+{
+    // The jobs group has no active view of its own: its list takes the keys then.
+    if (CView* pView = GetKeyboardView())
+        pView->SetFocus();
+    else
+        CFrameWnd::OnSetFocus(pOldWnd);
 }
 
 CView* CMainFrame::GetGroupView(LPCWSTR lpszGroup)

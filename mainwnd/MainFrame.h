@@ -139,11 +139,15 @@ protected:
     afx_msg void OnEndSession(BOOL bEnding);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnSetFocus(CWnd* pOldWnd);
 
     afx_msg void OnUpdateCommand(CCmdUI* pCmdUI);
 
     // The document has a selected item.
     bool HasSelectedJob();
+    // The view that takes the keyboard: the active view while it is shown, else the first
+    // shown view (the jobs list when the jobs are shown); null when none is shown.
+    CView* GetKeyboardView();
     // The toolbar's images, chosen by the Windows version.
     void LoadToolBarImages();
     // Clears the run flags when a run goes on (the frame closes or the session ends).

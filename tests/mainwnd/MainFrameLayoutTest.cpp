@@ -235,6 +235,27 @@ TEST_F(MainFrameLayout, WindowCannotBeMadeSmallerThanA600By400ClientArea)
     EXPECT_EQ(client.Height(), 400);
 }
 
+TEST_F(MainFrameLayout, KeyboardGoesToTheJobsListWhenTheWindowIsShownAndWhenTheJobsComeBack)
+{
+    Frame()->ShowWindow(SW_SHOWNORMAL);
+    Frame()->SetForegroundWindow();
+    Frame()->SetFocus();
+    EXPECT_EQ(::GetFocus(), JobsList()->m_hWnd) << "at the start";
+
+    Frame()->SwitchViewGroup(L"CompareResult");
+    Frame()->RecalcLayout(TRUE);
+    CompareResult()->SetFocus();
+    ASSERT_TRUE(::GetFocus() == CompareResult()->m_hWnd || ::IsChild(CompareResult()->m_hWnd, ::GetFocus()));
+    Frame()->SwitchViewGroup(L"JobsList");
+    EXPECT_EQ(::GetFocus(), JobsList()->m_hWnd) << "the focus stayed in the hidden results";
+    EXPECT_EQ(Frame()->GetActiveView(), CompareResult()) << "the active view is left as it was";
+
+    // Back in the window after another window had the focus.
+    ::SetFocus(nullptr);
+    Frame()->SetFocus();
+    EXPECT_EQ(::GetFocus(), JobsList()->m_hWnd) << "the active view is hidden";
+}
+
 TEST_F(MainFrameLayout, TitleIsNotTheDocumentsName)
 {
     EXPECT_EQ(Frame()->GetStyle() & FWS_ADDTOTITLE, 0u);
