@@ -109,6 +109,30 @@ INSTANTIATE_TEST_SUITE_P(Table, LabelRoom,
                                          TemplateCase{"AtLogon", IDD_SCHEDULE_AT_LOGON, true}),
                          [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
 
+// The line that names the job shows the name as it is written, since a job's name may hold an
+// "&", and one too long for the line ends in an ellipsis instead of running off its end.
+class JobNameLine : public testing::TestWithParam<TemplateCase>
+{
+};
+
+TEST_P(JobNameLine, ShowsTheNameAsWrittenAndCutsItWithAnEllipsis)
+{
+    CResourceHandleGuard guard(testsupport::TestApp().m_hResDll);
+    CDialog dlg(GetParam().nTemplate, nullptr);
+    ASSERT_TRUE(dlg.Create(GetParam().nTemplate, nullptr));
+    const HWND hName = Item(dlg, IDC_SCHEDULE_JOB_NAME);
+    const LONG style = hName != nullptr ? ::GetWindowLongW(hName, GWL_STYLE) : 0;
+    dlg.DestroyWindow();
+    ASSERT_NE(hName, nullptr);
+    EXPECT_NE(style & SS_NOPREFIX, 0);
+    EXPECT_EQ(style & SS_ELLIPSISMASK, SS_ENDELLIPSIS);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, JobNameLine,
+                         testing::Values(TemplateCase{"TaskList", IDD_SCHEDULE_HOME, false},
+                                         TemplateCase{"NewTask", IDD_SCHEDULE_MAIN, false}),
+                         [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
 // ---- the new-task dialog with each kind's panel shown ----
 
 namespace
