@@ -333,3 +333,31 @@ TEST_F(DlgScheduleHome, NewCancelledChangesNothing)
     EXPECT_FALSE(TaskExists(m_baseName));
     EXPECT_TRUE(Notices().empty());
 }
+
+// Each dialog opened from the list holds the one below it still: the list while the new-task
+// dialog is open, the new-task dialog while its advanced options are open.
+TEST_F(DlgScheduleHome, TheDialogsOpenedFromTheListAreModalOverTheOneThatOpenedThem)
+{
+    HWND hHome = nullptr, hMain = nullptr, hMainOwner = nullptr, hAdvancedOwner = nullptr;
+    bool bHomeEnabled = true, bMainEnabled = true;
+    m_onAdvanced = [&](CDlgScheduleAdvnaced& dlg) {
+        hAdvancedOwner = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+        bMainEnabled = ::IsWindowEnabled(hMain) != FALSE;
+        Press(dlg, IDCANCEL);
+    };
+    m_onMain = [&](CDlgScheduleMain& dlg) {
+        hMain = dlg.m_hWnd;
+        hMainOwner = ::GetWindow(dlg.m_hWnd, GW_OWNER);
+        bHomeEnabled = ::IsWindowEnabled(hHome) != FALSE;
+        Press(dlg, IDC_SCHEDULE_ADVANCED);
+        Press(dlg, IDCANCEL);
+    };
+    RunHome([&](CDlgScheduleHome& dlg) {
+        hHome = dlg.m_hWnd;
+        Press(dlg, IDC_SCHEDULE_NEW);
+    });
+    EXPECT_EQ(hMainOwner, hHome);
+    EXPECT_FALSE(bHomeEnabled);
+    EXPECT_EQ(hAdvancedOwner, hMain);
+    EXPECT_FALSE(bMainEnabled);
+}
