@@ -164,6 +164,10 @@ void CVastrelApp::OfferImportAtStart()
     const bool firstStart = GetFileAttributesW(GetDataFolder().c_str()) == INVALID_FILE_ATTRIBUTES;
     if (m_cmdInfo.m_bImport || firstStart)
         OfferImportOldJobs();
+    // The data folder is the sign of a start before: without it a declined offer would be made
+    // again at every start until a job exists.
+    if (firstStart)
+        CreateFolderPath(GetDataFolder());
 }
 
 int CVastrelApp::ExitInstance()

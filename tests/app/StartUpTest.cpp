@@ -71,8 +71,16 @@ TEST_P(ImportOffer, IsMadeWhenOldJobsExistAndTheSwitchOrAFirstStartAsksForIt)
     apptest::BoxRecorder boxes(IDNO);
     app.OfferImportAtStart();
     app.m_hResDll = nullptr;
-
     std::vector<apptest::ShownBox> shown = boxes.Boxes();
+
+    // The next start without the switch is a later start, whatever was answered.
+    StartUpApp nextStart;
+    nextStart.m_hResDll = theApp.m_hResDll;
+    apptest::BoxRecorder nextBoxes(IDNO);
+    nextStart.OfferImportAtStart();
+    nextStart.m_hResDll = nullptr;
+    EXPECT_TRUE(nextBoxes.Boxes().empty()) << "a declined offer is not made again";
+
     if (!c.asked) {
         EXPECT_TRUE(shown.empty());
         return;
