@@ -217,6 +217,32 @@ TEST_P(NewTaskKeyboard, TabGoesFromTheKindIntoItsPanelAndOnToTheAccount)
     }
 }
 
+// The dialogs that stand alone: the task list, the advanced options and the month picker.
+class DialogAccessKeys : public testing::TestWithParam<TemplateCase>
+{
+};
+
+TEST_P(DialogAccessKeys, NoTwoControlsShareAnAccessKey)
+{
+    CResourceHandleGuard guard(testsupport::TestApp().m_hResDll);
+    CDialog dlg(GetParam().nTemplate, nullptr);
+    ASSERT_TRUE(dlg.Create(GetParam().nTemplate, nullptr));
+    dlg.ShowWindow(SW_SHOWNA);
+    std::map<wchar_t, std::vector<std::wstring>> keys;
+    CollectKeys(dlg.m_hWnd, keys);
+    dlg.DestroyWindow();
+    EXPECT_FALSE(keys.empty());
+    for (const auto& [key, texts] : keys)
+        EXPECT_EQ(texts.size(), 1u) << "the key " << static_cast<char>(key) << " is shared by "
+                                    << testing::PrintToString(texts);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DialogAccessKeys,
+                         testing::Values(TemplateCase{"TaskList", IDD_SCHEDULE_HOME, false},
+                                         TemplateCase{"AdvancedOptions", IDD_SCHEDULE_ADVANCED, false},
+                                         TemplateCase{"MonthPicker", IDD_MONTH_LIST, false}),
+                         [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
 // ---- keys pressed inside a panel ----
 
 namespace
