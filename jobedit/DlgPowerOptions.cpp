@@ -5,6 +5,7 @@
 #include "common/ResourceHandleGuard.h"
 #include "common/ValueSets.h"
 #include "res/resource.h"
+#include "schedule/PowerActionChoice.h"
 
 IMPLEMENT_DYNAMIC(CDlgPowerOptions, CDialog)
 
@@ -30,70 +31,29 @@ void CDlgPowerOptions::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_POWER_LOG_OFF, m_radLogOff);
 }
 
+namespace
+{
+CPowerActionChoice ChoiceOf(CDlgPowerOptions& dlg)
+{
+    return {dlg.m_chkPerformAction, {&dlg.m_radShutDown, &dlg.m_radStandBy, &dlg.m_radHibernate, &dlg.m_radLogOff}};
+}
+}  // namespace
+
 BOOL CDlgPowerOptions::OnInitDialog()
 {
     CDialog::OnInitDialog();
-
-    // Only the one radio is set: a value outside the set leaves all of them as the template has
-    // them, and "no action" still shows shut down as the choice the check box would bring.
-    switch (m_nPowerAction)
-    {
-    case paNone:
-        m_chkPerformAction.SetCheck(BST_UNCHECKED);
-        m_radShutDown.SetCheck(BST_CHECKED);
-        break;
-    case paShutDown:
-        m_chkPerformAction.SetCheck(BST_CHECKED);
-        m_radShutDown.SetCheck(BST_CHECKED);
-        break;
-    case paStandBy:
-        m_chkPerformAction.SetCheck(BST_CHECKED);
-        m_radStandBy.SetCheck(BST_CHECKED);
-        break;
-    case paHibernate:
-        m_chkPerformAction.SetCheck(BST_CHECKED);
-        m_radHibernate.SetCheck(BST_CHECKED);
-        break;
-    case paLogOff:
-        m_chkPerformAction.SetCheck(BST_CHECKED);
-        m_radLogOff.SetCheck(BST_CHECKED);
-        break;
-    default:
-        break;
-    }
+    ChoiceOf(*this).Show(m_nPowerAction);
     OnPowerCheck();
     return TRUE;
 }
 
 void CDlgPowerOptions::OnPowerCheck()
 {
-    const BOOL bEnable = m_chkPerformAction.GetCheck() == BST_CHECKED;
-    for (CButton* pRadio : {&m_radShutDown, &m_radStandBy, &m_radHibernate, &m_radLogOff})
-        pRadio->EnableWindow(bEnable);
+    ChoiceOf(*this).EnableRadios();
 }
 
 void CDlgPowerOptions::OnOK()
 {
-    if (m_chkPerformAction.GetCheck() != BST_CHECKED)
-    {
-        m_nPowerAction = paNone;
-    }
-    else
-    {
-        const struct
-        {
-            CButton* pRadio;
-            int nAction;
-        } choices[] = {{&m_radShutDown, paShutDown}, {&m_radStandBy, paStandBy}, {&m_radHibernate, paHibernate}, {&m_radLogOff, paLogOff}};
-        // With none checked the action stays as the caller gave it.
-        for (const auto& choice : choices)
-        {
-            if (choice.pRadio->GetCheck() != 0)
-            {
-                m_nPowerAction = choice.nAction;
-                break;
-            }
-        }
-    }
+    m_nPowerAction = ChoiceOf(*this).Read(m_nPowerAction);
     CDialog::OnOK();
 }
