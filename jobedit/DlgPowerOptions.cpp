@@ -3,7 +3,6 @@
 #include "classlib/AfxMsgMap.h"
 #include "common/ResStrings.h"
 #include "common/ResourceHandleGuard.h"
-#include "common/ValueSets.h"
 #include "res/resource.h"
 #include "schedule/PowerActionChoice.h"
 
