@@ -27,19 +27,8 @@
 namespace compareviewtest {
 
 // Cases of the tables print and name their tests by their name.
-template <typename Case>
-    requires requires(const Case& c) { c.name; }
-std::ostream& operator<<(std::ostream& out, const Case& c)
-{
-    return out << c.name;
-}
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const testing::TestParamInfo<Case>& info) const
-    {
-        return info.param.name;
-    }
-};
+using mainwndtest::CaseName;
+using mainwndtest::operator<<;
 
 // A text of the resource library.
 std::wstring Res(UINT id);
