@@ -2,6 +2,12 @@
 // a program reading the disk sees.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+#include <shellapi.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include "tests/support/FileTree.h"
 #include "tests/support/TestFolders.h"
 
@@ -60,4 +66,32 @@ TEST(FolderTreeFixture, FilesOfEqualSizeDifferInContentByFill)
     EXPECT_NE(ReadFileBytes(root + L"\\a"), ReadFileBytes(root + L"\\b"));
     EXPECT_EQ(ReadFileBytes(root + L"\\a").size(), 100u);
     RemoveTree(root);
+}
+
+TEST(RecycleBinFixture, DeletionsLandInTheProcesssOwnBinAndNeverInTheUsers)
+{
+    const std::wstring trash = TrashFilesFolder();
+    std::wstring userTrash;
+    if (const char* home = std::getenv("HOME"))
+        userTrash = L"Z:" + std::wstring(home, home + std::strlen(home)) + L"/.local/share/Trash/files";
+    for (wchar_t& c : userTrash)
+        if (c == L'/')
+            c = L'\\';
+    ASSERT_NE(_wcsicmp(trash.c_str(), userTrash.c_str()), 0);
+
+    const std::wstring folder = NewScratchFolder(L"bin");
+    // The scratch folder's own name is unique across runs and processes.
+    const std::wstring name = folder.substr(folder.find_last_of(L'\\') + 1) + L".txt";
+    MakeTree(folder, {File(name, 5, UtcFileTime(2020, 1, 1))});
+    std::wstring from = folder + L"\\" + name + L'\0';
+    SHFILEOPSTRUCTW op{};
+    op.wFunc = FO_DELETE;
+    op.pFrom = from.c_str();
+    op.fFlags = FOF_ALLOWUNDO | FOF_NOCONFIRMATION | FOF_SILENT | FOF_NOERRORUI;
+    ASSERT_EQ(SHFileOperationW(&op), 0);
+    EXPECT_TRUE(PathExists(trash + L"\\" + name));
+    if (!userTrash.empty()) {
+        EXPECT_FALSE(PathExists(userTrash + L"\\" + name));
+    }
+    RemoveTree(folder);
 }

@@ -26,6 +26,19 @@ void CreatePath(const std::wstring& path)
             CreateDirectoryW(path.substr(0, i).c_str(), nullptr);
 }
 
+// The scratch base of this test program: the folder ctest gives, or the temporary folder.
+std::wstring ScratchBase()
+{
+    if (const char* scratch = std::getenv("QUORIL_TEST_SCRATCH"))
+        return UnixToWindows(scratch);
+    wchar_t tmp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, tmp);
+    std::wstring base = tmp;
+    if (!base.empty() && base.back() == L'\\')
+        base.pop_back();
+    return base;
+}
+
 }  // namespace
 
 std::wstring OutFolder()
@@ -39,16 +52,7 @@ std::wstring OutFolder()
 std::wstring NewScratchFolder(const std::wstring& hint)
 {
     static std::atomic<unsigned> counter{0};
-    std::wstring base;
-    if (const char* scratch = std::getenv("QUORIL_TEST_SCRATCH"))
-        base = UnixToWindows(scratch);
-    else {
-        wchar_t tmp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, tmp);
-        base = tmp;
-        if (!base.empty() && base.back() == L'\\')
-            base.pop_back();
-    }
+    const std::wstring base = ScratchBase();
     std::wstring folder = base + L"\\" + hint + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                           std::to_wstring(++counter);
     RemoveTree(folder);
@@ -56,16 +60,62 @@ std::wstring NewScratchFolder(const std::wstring& hint)
     return folder;
 }
 
+namespace {
+
+// The Unix name of a Windows path, through Wine's own conversion; empty where there is none.
+std::wstring UnixNameOf(const std::wstring& path)
+{
+    using ToUnix = char*(__cdecl*)(LPCWSTR);
+    auto toUnix = reinterpret_cast<ToUnix>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (toUnix == nullptr)
+        return {};
+    char* unix = toUnix(path.c_str());
+    if (unix == nullptr)
+        return {};
+    std::wstring name(MultiByteToWideChar(CP_UTF8, 0, unix, -1, nullptr, 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, unix, -1, name.data(), static_cast<int>(name.size()));
+    HeapFree(GetProcessHeap(), 0, unix);
+    name.resize(name.empty() ? 0 : name.size() - 1);
+    return name;
+}
+
+std::wstring& PrivateDataHome()
+{
+    static std::wstring folder;
+    return folder;
+}
+
+void RemovePrivateDataHome()
+{
+    if (!PrivateDataHome().empty())
+        RemoveTree(PrivateDataHome());
+}
+
+}  // namespace
+
+void UsePrivateRecycleBin()
+{
+    std::wstring& folder = PrivateDataHome();
+    if (!folder.empty())
+        return;
+    // One per process: two runs of the same program side by side never share a bin.
+    folder = ScratchBase() + L"\\xdg-" + std::to_wstring(GetCurrentProcessId());
+    RemoveTree(folder);
+    CreatePath(folder + L"\\Trash\\files");
+    CreatePath(folder + L"\\Trash\\info");
+    // Wine's shell reads XDG_DATA_HOME from the process environment at the first deletion to the
+    // recycle bin; the programs this one starts inherit it.
+    const std::wstring unix = UnixNameOf(folder);
+    if (!unix.empty())
+        _wputenv_s(L"XDG_DATA_HOME", unix.c_str());
+    std::atexit(RemovePrivateDataHome);
+}
+
 std::wstring TrashFilesFolder()
 {
-    std::wstring folder;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"))
-        folder = UnixToWindows(xdg) + L"\\Trash";
-    else if (const char* home = std::getenv("HOME"))
-        folder = UnixToWindows(home) + L"\\.local\\share\\Trash";
-    CreatePath(folder + L"\\files");
-    CreatePath(folder + L"\\info");
-    return folder + L"\\files";
+    UsePrivateRecycleBin();
+    return PrivateDataHome() + L"\\Trash\\files";
 }
 
 void RemoveTree(const std::wstring& path)

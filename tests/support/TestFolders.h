@@ -11,8 +11,13 @@ std::wstring OutFolder();
 // (given by ctest) or the temporary folder. Names are unique across parallel runs.
 std::wstring NewScratchFolder(const std::wstring& hint = L"t");
 
-// The recycle bin this test process uses under Wine (XDG_DATA_HOME/Trash/files), as a
-// Windows path; created so that deletions to the recycle bin land there.
+// Gives this test process a recycle bin of its own (Wine's freedesktop trash under a private
+// XDG_DATA_HOME in the scratch folder), removed when the process ends, so that no test puts
+// anything into or takes anything out of the bin of the user who runs the tests. Wine looks
+// the bin up once, at the first deletion to it: this must come before that.
+void UsePrivateRecycleBin();
+
+// The files folder of this process's own recycle bin, as a Windows path.
 std::wstring TrashFilesFolder();
 
 // Deletes a folder tree, clearing read-only attributes first. Missing folders are fine.
