@@ -22,26 +22,11 @@ public:
         return hr;
     }
 
-    // The tasks of the job, one by one; a task that cannot be activated ends the walk with
-    // its HRESULT.
+    // The tasks of the job, one by one.
     HRESULT ForEachJobTask(const CString& jobName, const CString& modulePath,
                            const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit)
     {
-        const CString needle = MakeJobNeedle(jobName);
-        return ForEachTaskName(m_items.Get(), [&](LPCWSTR name) -> HRESULT {
-            ComPtr<ITask> task;
-            HRESULT hr = ActivateTask(m_scheduler.Get(), name, task);
-            if (FAILED(hr)) {
-                return IsVanishedTask(hr) ? S_OK : hr;
-            }
-            CString parameters;
-            CString application;
-            ReadTaskCommand(task.Get(), parameters, application);
-            if (!TaskBelongsToJob(parameters, application, modulePath, needle)) {
-                return S_OK;
-            }
-            return visit(name, task.Get(), parameters);
-        });
+        return ::ForEachJobTask(m_scheduler.Get(), m_items.Get(), jobName, modulePath, visit);
     }
 
     ITaskScheduler* Scheduler() const { return m_scheduler.Get(); }

@@ -39,11 +39,6 @@ HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& tas
     return hr;
 }
 
-bool IsVanishedTask(HRESULT activation)
-{
-    return activation == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || activation == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-}
-
 HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call)
 {
     HRESULT hr = call();
@@ -133,6 +128,26 @@ void ReadTaskCommand(ITask* task, CString& parameters, CString& application)
     CoTaskText text;
     parameters = SUCCEEDED(task->GetParameters(text.Put())) ? CString(text.GetOrEmpty()) : CString();
     application = SUCCEEDED(task->GetApplicationName(text.Put())) ? CString(text.GetOrEmpty()) : CString();
+}
+
+HRESULT ForEachJobTask(ITaskScheduler* scheduler, IEnumWorkItems* items, const CString& jobName,
+                       const CString& modulePath,
+                       const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit)
+{
+    const CString needle = MakeJobNeedle(jobName);
+    return ForEachTaskName(items, [&](LPCWSTR name) -> HRESULT {
+        ComPtr<ITask> task;
+        if (FAILED(ActivateTask(scheduler, name, task))) {
+            return S_OK;
+        }
+        CString parameters;
+        CString application;
+        ReadTaskCommand(task.Get(), parameters, application);
+        if (!TaskBelongsToJob(parameters, application, modulePath, needle)) {
+            return S_OK;
+        }
+        return visit(name, task.Get(), parameters);
+    });
 }
 
 bool IsRunningOnWine()

@@ -392,6 +392,37 @@ TEST_F(JobTasks, DeleteRemovesOnlyTheJobsOwnTasks)
     EXPECT_EQ(S_OK, ReadTask(unquoted).activated);
 }
 
+class JobTasksBesideAnUnopenableTask : public JobTasks,
+                                       public testing::WithParamInterface<Unopenable> {};
+
+TEST_P(JobTasksBesideAnUnopenableTask, AreAllRenamedAndThenAllDeleted)
+{
+    const std::wstring oldJob = Job(L"Beside old");
+    const std::wstring newJob = Job(L"Beside new");
+    std::vector<std::wstring> tasks;
+    for (int i = 1; i <= 6; ++i) {
+        tasks.push_back(L"T" + std::to_wstring(i) + L" ");
+        ASSERT_EQ(S_OK, MakeJobTask(tasks.back() + oldJob, oldJob));
+        Track(tasks.back() + newJob);
+    }
+    PlaceUnopenableTask(GetParam());
+
+    EXPECT_EQ(S_OK, RenameJobTasks(newJob.c_str(), oldJob.c_str(), kProgramPath));
+    for (const std::wstring& task : tasks) {
+        EXPECT_EQ(L"-j \"" + newJob + L"\" -s", ReadTask(task + newJob).parameters) << task;
+    }
+
+    EXPECT_EQ(S_OK, DeleteJobTasks(newJob.c_str(), kProgramPath));
+    for (const std::wstring& task : tasks) {
+        EXPECT_TRUE(FAILED(ReadTask(task + newJob).activated)) << task;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JobTasksBesideAnUnopenableTask,
+                         testing::Values(Unopenable::DamagedFile,
+                                         Unopenable::NameWithADot),
+                         UnopenableName);
+
 // ---- the service and the user ----
 
 TEST(ScheduleService, ARunningServiceNeedsNoStart)
