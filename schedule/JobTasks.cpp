@@ -55,18 +55,37 @@ CString RenameJobInParameters(const CString& parameters, const CString& oldName,
 
 CString RenameJobInTaskFileName(const CString& fileName, const CString& oldName, const CString& newName)
 {
-    // A job named "job" or "b" would otherwise rename the extension too, and a file without
-    // ".job" is no longer a task the Task Scheduler lists: the job's tasks would be lost.
+    // The program names a job's tasks by a prefix ending in " - ", the job's name and, for
+    // the second and later, " (N)"; the files add ".job". Only that job's part changes: the
+    // same letters in the prefix ("Q" in "Quoril") or in the extension are not the job.
     static const wchar_t kExtension[] = L".job";
     const int extLength = static_cast<int>(wcslen(kExtension));
     const bool hasExtension =
         fileName.GetLength() > extLength && _wcsicmp(fileName.Right(extLength), kExtension) == 0;
-    CString renamed = hasExtension ? fileName.Left(fileName.GetLength() - extLength) : fileName;
-    renamed.Replace(oldName, newName);
-    if (hasExtension) {
-        renamed += fileName.Right(extLength);
+    const CString stem = hasExtension ? fileName.Left(fileName.GetLength() - extLength) : fileName;
+    const CString jobPart = L" - " + oldName;
+    auto endsWithJobPart = [&](int length) {
+        return length >= jobPart.GetLength() && stem.Mid(length - jobPart.GetLength(), jobPart.GetLength()) == jobPart;
+    };
+    int jobEnd = stem.GetLength();
+    if (!endsWithJobPart(jobEnd)) {
+        // " (N)" after the job's name.
+        int open = jobEnd - 1;
+        if (open < 0 || stem[open] != L')') {
+            return fileName;
+        }
+        while (open > 0 && stem[open - 1] >= L'0' && stem[open - 1] <= L'9') {
+            --open;
+        }
+        if (open == jobEnd - 1 || open < 3 || stem[open - 1] != L'(' || stem[open - 2] != L' ') {
+            return fileName;
+        }
+        jobEnd = open - 2;
+        if (!endsWithJobPart(jobEnd)) {
+            return fileName;
+        }
     }
-    return renamed;
+    return stem.Left(jobEnd - oldName.GetLength()) + newName + fileName.Mid(jobEnd);
 }
 
 CString GetTasksFolder()
@@ -105,8 +124,10 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
             }
         }
         const CString newFileName = RenameJobInTaskFileName(name, oldName, newName);
-        // A task whose name does not carry the job's name keeps its file.
-        if (newFileName.Compare(name) == 0) {
+        // A task whose name does not carry the job's name keeps its file, and so does one whose
+        // new name the Task Scheduler would refuse: under that name it could never be opened
+        // or deleted again. Its parameters name the job, so it stays the job's task.
+        if (newFileName.Compare(name) == 0 || IsRefusedTaskName(newFileName)) {
             return S_OK;
         }
         const CString from = folder + name;

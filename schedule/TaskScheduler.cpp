@@ -156,6 +156,12 @@ bool IsRunningOnWine()
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
+bool IsRefusedTaskName(LPCWSTR name)
+{
+    const CString plain = EndsWithTaskExtension(name) ? WithoutTaskExtension(name) : CString(name);
+    return plain.Find(L'.') >= 0 && IsRunningOnWine();
+}
+
 namespace {
 
 // Wine's next-run computation never returns for a weekly trigger of more than one week.

@@ -58,6 +58,9 @@ HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call);
 
 // Whether the program runs on Wine, whose Task Scheduler lacks some pieces.
 bool IsRunningOnWine();
+// Whether the Task Scheduler refuses to make, open or delete a task of that name (given with
+// or without the ".job" extension): Wine's refuses every name that holds a dot.
+bool IsRefusedTaskName(LPCWSTR name);
 
 // The HRESULT of the deletion; E_FAIL for an empty name.
 HRESULT DeleteScheduledTask(LPCWSTR name);
