@@ -145,8 +145,14 @@ HRESULT DeleteJobTasks(CString jobName, CString modulePath)
     if (FAILED(hr)) {
         return hr;
     }
-    return walk.ForEachJobTask(jobName, modulePath, [&](LPCWSTR name, ITask*, const CString&) {
-        DeleteTaskByName(walk.Scheduler(), name);
+    // The walk goes on past a task that cannot be deleted, so that as few as possible are left.
+    HRESULT failed = S_OK;
+    hr = walk.ForEachJobTask(jobName, modulePath, [&](LPCWSTR name, ITask*, const CString&) {
+        const HRESULT deleted = DeleteTaskByName(walk.Scheduler(), name);
+        if (FAILED(deleted) && deleted != HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) && SUCCEEDED(failed)) {
+            failed = deleted;
+        }
         return S_OK;
     });
+    return FAILED(hr) ? hr : failed;
 }

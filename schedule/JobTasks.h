@@ -10,8 +10,9 @@
 // keeps its name). 0 on success, else the failing call's HRESULT, or
 // the Win32 error of a failed file move.
 HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath);
-// Deletes every task of the job; a task that cannot be deleted is passed over. 0 on success,
-// else the HRESULT that stopped the walk.
+// Deletes every task of the job; a task that cannot be deleted is passed over and its failure
+// is the result once the walk is done. 0 on success, else the HRESULT that stopped the walk or
+// the first failed deletion (a task gone meanwhile counts as deleted).
 HRESULT DeleteJobTasks(CString jobName, CString modulePath);
 
 // The parameters with the job name between the quotes of the first "oldName" (letters

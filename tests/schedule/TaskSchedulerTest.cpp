@@ -496,6 +496,21 @@ INSTANTIATE_TEST_SUITE_P(Files, JobTasksBesideAnUnopenableTask,
                                          Unopenable::NameWithADot),
                          UnopenableName);
 
+TEST_F(JobTasks, ATaskThatCannotBeDeletedIsReportedAfterTheOthersWereDeleted)
+{
+    const std::wstring job = Job(L"Stuck");
+    const std::wstring stuck = L"B - " + job;
+    for (const wchar_t* letter : {L"A", L"B", L"C"}) {
+        ASSERT_EQ(S_OK, MakeJobTask(letter + (L" - " + job), job));
+    }
+    ASSERT_TRUE(SetFileAttributesW(TaskFile(stuck + L".job").c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_TRUE(FAILED(DeleteJobTasks(job.c_str(), kProgramPath)));
+    EXPECT_TRUE(FAILED(ReadTask(L"A - " + job).activated));
+    EXPECT_TRUE(FAILED(ReadTask(L"C - " + job).activated));
+    EXPECT_EQ(S_OK, ReadTask(stuck).activated);
+}
+
 // ---- the service and the user ----
 
 TEST(ScheduleService, ARunningServiceNeedsNoStart)
