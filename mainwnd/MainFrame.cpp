@@ -907,8 +907,10 @@ LRESULT CMainFrame::OnActivateInstance(WPARAM, LPARAM)
 
 void CMainFrame::StopRunAtClose()
 {
+    // A worker made but not yet running is a run too: it would start after the window closed.
     const LONG nState = AppState();
-    if (nState == asComparing || nState == asSynchronizing) {
+    if (nState == asCompareStarting || nState == asComparing || nState == asSyncStarting ||
+        nState == asSynchronizing) {
         g_bRunAllowed = 0;
         SetSyncAfterCompare(FALSE);
     }
