@@ -147,6 +147,14 @@ CErrorInfo DeleteJobFolder(const CSettings& job, bool toRecycleBin)
         result.Set(IDS_ERR_DELETE_JOB_FOLDER, job.m_strName.str(), ERROR_INVALID_NAME);
         return result;
     }
+    // The tasks go first: a job whose tasks could not all be deleted is kept whole, so that the
+    // user still sees it and the tasks left, rather than tasks that go on starting a job that
+    // no longer exists.
+    const HRESULT tasksResult = DeleteJobTasks(job.m_strName, GetModulePath(false));
+    if (tasksResult != S_OK) {
+        result.Set(IDS_ERR_DELETE_JOB_TASKS, job.m_strName.str(), static_cast<DWORD>(tasksResult));
+        return result;
+    }
     std::wstring source = PathList(JobFolder(job.m_strName));
     SHFILEOPSTRUCTW op{};
     op.wFunc = FO_DELETE;
@@ -157,8 +165,6 @@ CErrorInfo DeleteJobFolder(const CSettings& job, bool toRecycleBin)
     int shellResult = SHFileOperationW(&op);
     if (shellResult != 0)
         result.Set(IDS_ERR_DELETE_JOB_FOLDER, job.m_strName.str(), static_cast<DWORD>(shellResult));
-    // The tasks go with the job even when its folder could not be deleted.
-    DeleteJobTasks(job.m_strName, GetModulePath(false));
     return result;
 }
 

@@ -16,9 +16,10 @@ CErrorInfo LoadJobByName(const CString& name, CSettings& job);
 // a job that cannot be read is shown and left out. The result is that of the last load.
 CErrorInfo LoadAllJobs(std::vector<CSettings>& jobs);
 
-// Deletes the job's folder with its logs (to the recycle bin or for good), then the job's
-// scheduled tasks, also when the folder could not be deleted. Only a job's own folder is ever
-// deleted: a job whose name is empty or not a plain folder name deletes no folder.
+// Deletes the job's scheduled tasks, then its folder with its logs (to the recycle bin or for
+// good). When a task cannot be deleted the folder is kept and the result names the job; a
+// folder that cannot be deleted still loses the tasks. Only a job's own folder is ever
+// deleted: a job whose name is empty or not a plain folder name deletes nothing.
 CErrorInfo DeleteJobFolder(const CSettings& job, bool toRecycleBin);
 
 // Renames the folder of the job oldName to newName; equal names do nothing.

@@ -59,7 +59,6 @@ CScheduleInfo ReadScheduleInfo(LPCWSTR name, ITask* task)
 CErrorInfo CSettings::LoadScheduleInfo(const CString& jobName, const CString& modulePath)
 {
     CErrorInfo result;
-    const CString needle = MakeJobNeedle(jobName);
     const CComInitialize com;
     if (FAILED(com.Result())) {
         result.Set(IDS_ERR_TASK_SCHEDULER, L"", static_cast<DWORD>(com.Result()));
@@ -72,21 +71,12 @@ CErrorInfo CSettings::LoadScheduleInfo(const CString& jobName, const CString& mo
         hr = scheduler->Enum(items.Put());
     }
     if (SUCCEEDED(hr)) {
-        hr = ForEachTaskName(items.Get(), [&](LPCWSTR name) -> HRESULT {
-            ComPtr<ITask> task;
-            const HRESULT activated = ActivateTask(scheduler.Get(), name, task);
-            if (FAILED(activated)) {
-                return IsVanishedTask(activated) ? S_OK : activated;
-            }
-            CString parameters;
-            CString application;
-            ReadTaskCommand(task.Get(), parameters, application);
-            if (TaskBelongsToJob(parameters, application, modulePath, needle)) {
-                m_arrSchedules.push_back(ReadScheduleInfo(name, task.Get()));
-                KeepEarliest(m_stNextRun, m_arrSchedules.back().m_stNextRunTime);
-            }
-            return S_OK;
-        });
+        hr = ForEachJobTask(scheduler.Get(), items.Get(), jobName, modulePath,
+                            [&](LPCWSTR name, ITask* task, const CString&) -> HRESULT {
+                                m_arrSchedules.push_back(ReadScheduleInfo(name, task));
+                                KeepEarliest(m_stNextRun, m_arrSchedules.back().m_stNextRunTime);
+                                return S_OK;
+                            });
     }
     if (FAILED(hr)) {
         result.Set(IDS_ERR_TASK_SCHEDULER, L"", static_cast<DWORD>(hr));

@@ -78,10 +78,11 @@ void CSettings::LoadFields(CArchive& ar, bool oldFormat)
     if (!oldFormat)
         ar >> m_nVersion;
     // The name becomes a folder under the data folder: a name that is no plain folder name
-    // would let a later save or deletion reach outside the job's own folder.
+    // would let a later save or deletion reach outside the job's own folder, or a run write
+    // into the folder of another job ("Job." is the folder of "Job").
     CString name;
     ar >> name;
-    if (!IsUsableJobName(name))
+    if (!IsPlainFolderName(name))
         AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
     m_strName = name;
     ar >> m_dtCreated >> m_dtModified >> m_dtLastRun;

@@ -529,9 +529,21 @@ BOOL CMainFrame::RestoreWindowPlacement()
     const int yMax = ::GetSystemMetrics(SM_CYSCREEN) - ::GetSystemMetrics(SM_CYICON);
     x1 = std::min(x1, xMax);
     y1 = std::min(y1, yMax);
-    // A window closed minimised comes back normal.
-    if (nShowCmd == SW_SHOWMINIMIZED || nShowCmd == SW_MINIMIZE || nShowCmd == SW_SHOWMINNOACTIVE)
+    // A window closed minimised comes back normal, and so does a stored state that would leave
+    // it hidden (SW_HIDE, or a value that is no show command): the window is created hidden,
+    // and only a second start would bring it back.
+    switch (nShowCmd) {
+    case SW_SHOWNORMAL:
+    case SW_SHOWMAXIMIZED:
+    case SW_SHOWNOACTIVATE:
+    case SW_SHOW:
+    case SW_SHOWNA:
+    case SW_RESTORE:
+        break;
+    default:
         nShowCmd = SW_SHOWNORMAL;
+        break;
+    }
 
     wp.flags = static_cast<UINT>(nFlags);
     wp.showCmd = static_cast<UINT>(nShowCmd);
@@ -895,8 +907,10 @@ LRESULT CMainFrame::OnActivateInstance(WPARAM, LPARAM)
 
 void CMainFrame::StopRunAtClose()
 {
+    // A worker made but not yet running is a run too: it would start after the window closed.
     const LONG nState = AppState();
-    if (nState == asComparing || nState == asSynchronizing) {
+    if (nState == asCompareStarting || nState == asComparing || nState == asSyncStarting ||
+        nState == asSynchronizing) {
         g_bRunAllowed = 0;
         SetSyncAfterCompare(FALSE);
     }

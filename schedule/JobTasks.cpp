@@ -22,26 +22,11 @@ public:
         return hr;
     }
 
-    // The tasks of the job, one by one; a task that cannot be activated ends the walk with
-    // its HRESULT.
+    // The tasks of the job, one by one.
     HRESULT ForEachJobTask(const CString& jobName, const CString& modulePath,
                            const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit)
     {
-        const CString needle = MakeJobNeedle(jobName);
-        return ForEachTaskName(m_items.Get(), [&](LPCWSTR name) -> HRESULT {
-            ComPtr<ITask> task;
-            HRESULT hr = ActivateTask(m_scheduler.Get(), name, task);
-            if (FAILED(hr)) {
-                return IsVanishedTask(hr) ? S_OK : hr;
-            }
-            CString parameters;
-            CString application;
-            ReadTaskCommand(task.Get(), parameters, application);
-            if (!TaskBelongsToJob(parameters, application, modulePath, needle)) {
-                return S_OK;
-            }
-            return visit(name, task.Get(), parameters);
-        });
+        return ::ForEachJobTask(m_scheduler.Get(), m_items.Get(), jobName, modulePath, visit);
     }
 
     ITaskScheduler* Scheduler() const { return m_scheduler.Get(); }
@@ -70,18 +55,37 @@ CString RenameJobInParameters(const CString& parameters, const CString& oldName,
 
 CString RenameJobInTaskFileName(const CString& fileName, const CString& oldName, const CString& newName)
 {
-    // A job named "job" or "b" would otherwise rename the extension too, and a file without
-    // ".job" is no longer a task the Task Scheduler lists: the job's tasks would be lost.
+    // The program names a job's tasks by a prefix ending in " - ", the job's name and, for
+    // the second and later, " (N)"; the files add ".job". Only that job's part changes: the
+    // same letters in the prefix ("Q" in "Quoril") or in the extension are not the job.
     static const wchar_t kExtension[] = L".job";
     const int extLength = static_cast<int>(wcslen(kExtension));
     const bool hasExtension =
         fileName.GetLength() > extLength && _wcsicmp(fileName.Right(extLength), kExtension) == 0;
-    CString renamed = hasExtension ? fileName.Left(fileName.GetLength() - extLength) : fileName;
-    renamed.Replace(oldName, newName);
-    if (hasExtension) {
-        renamed += fileName.Right(extLength);
+    const CString stem = hasExtension ? fileName.Left(fileName.GetLength() - extLength) : fileName;
+    const CString jobPart = L" - " + oldName;
+    auto endsWithJobPart = [&](int length) {
+        return length >= jobPart.GetLength() && stem.Mid(length - jobPart.GetLength(), jobPart.GetLength()) == jobPart;
+    };
+    int jobEnd = stem.GetLength();
+    if (!endsWithJobPart(jobEnd)) {
+        // " (N)" after the job's name.
+        int open = jobEnd - 1;
+        if (open < 0 || stem[open] != L')') {
+            return fileName;
+        }
+        while (open > 0 && stem[open - 1] >= L'0' && stem[open - 1] <= L'9') {
+            --open;
+        }
+        if (open == jobEnd - 1 || open < 3 || stem[open - 1] != L'(' || stem[open - 2] != L' ') {
+            return fileName;
+        }
+        jobEnd = open - 2;
+        if (!endsWithJobPart(jobEnd)) {
+            return fileName;
+        }
     }
-    return renamed;
+    return stem.Left(jobEnd - oldName.GetLength()) + newName + fileName.Mid(jobEnd);
 }
 
 CString GetTasksFolder()
@@ -120,8 +124,10 @@ HRESULT RenameJobTasks(CString newName, CString oldName, CString modulePath)
             }
         }
         const CString newFileName = RenameJobInTaskFileName(name, oldName, newName);
-        // A task whose name does not carry the job's name keeps its file.
-        if (newFileName.Compare(name) == 0) {
+        // A task whose name does not carry the job's name keeps its file, and so does one whose
+        // new name the Task Scheduler would refuse: under that name it could never be opened
+        // or deleted again. Its parameters name the job, so it stays the job's task.
+        if (newFileName.Compare(name) == 0 || IsRefusedTaskName(newFileName)) {
             return S_OK;
         }
         const CString from = folder + name;
@@ -139,8 +145,14 @@ HRESULT DeleteJobTasks(CString jobName, CString modulePath)
     if (FAILED(hr)) {
         return hr;
     }
-    return walk.ForEachJobTask(jobName, modulePath, [&](LPCWSTR name, ITask*, const CString&) {
-        DeleteTaskByName(walk.Scheduler(), name);
+    // The walk goes on past a task that cannot be deleted, so that as few as possible are left.
+    HRESULT failed = S_OK;
+    hr = walk.ForEachJobTask(jobName, modulePath, [&](LPCWSTR name, ITask*, const CString&) {
+        const HRESULT deleted = DeleteTaskByName(walk.Scheduler(), name);
+        if (FAILED(deleted) && deleted != HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) && SUCCEEDED(failed)) {
+            failed = deleted;
+        }
         return S_OK;
     });
+    return FAILED(hr) ? hr : failed;
 }

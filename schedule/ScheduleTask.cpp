@@ -134,7 +134,9 @@ TASK_TRIGGER MakeTaskTrigger(const SCHEDULE_TRIGGER& trigger, const SYSTEMTIME& 
 
 HRESULT CScheduleTask::Create(LPCWSTR name, BOOL failIfExists)
 {
-    if (name == nullptr || *name == L'\0' || m_strApplication.IsEmpty()) {
+    // Without a trigger nothing would be written: the task of that name would only be
+    // deleted, and the caller told that a schedule was saved.
+    if (name == nullptr || *name == L'\0' || m_strApplication.IsEmpty() || m_triggers.empty()) {
         return E_FAIL;
     }
     ComPtr<ITaskScheduler> scheduler;

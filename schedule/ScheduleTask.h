@@ -25,7 +25,8 @@ public:
     void AddTrigger(const SCHEDULE_TRIGGER& trigger) { m_triggers.push_back(trigger); }
 
     // Writes the task 'name' with every trigger; an existing task of that name is kept with
-    // failIfExists (0x80070050), else replaced. S_OK on success.
+    // failIfExists (0x80070050), else replaced. S_OK on success; E_FAIL, with nothing done,
+    // without a name, an application or a trigger.
     HRESULT Create(LPCWSTR name, BOOL failIfExists);
 
     CString m_strApplication;

@@ -39,11 +39,6 @@ HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& tas
     return hr;
 }
 
-bool IsVanishedTask(HRESULT activation)
-{
-    return activation == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || activation == HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
-}
-
 HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call)
 {
     HRESULT hr = call();
@@ -135,10 +130,36 @@ void ReadTaskCommand(ITask* task, CString& parameters, CString& application)
     application = SUCCEEDED(task->GetApplicationName(text.Put())) ? CString(text.GetOrEmpty()) : CString();
 }
 
+HRESULT ForEachJobTask(ITaskScheduler* scheduler, IEnumWorkItems* items, const CString& jobName,
+                       const CString& modulePath,
+                       const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit)
+{
+    const CString needle = MakeJobNeedle(jobName);
+    return ForEachTaskName(items, [&](LPCWSTR name) -> HRESULT {
+        ComPtr<ITask> task;
+        if (FAILED(ActivateTask(scheduler, name, task))) {
+            return S_OK;
+        }
+        CString parameters;
+        CString application;
+        ReadTaskCommand(task.Get(), parameters, application);
+        if (!TaskBelongsToJob(parameters, application, modulePath, needle)) {
+            return S_OK;
+        }
+        return visit(name, task.Get(), parameters);
+    });
+}
+
 bool IsRunningOnWine()
 {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
+}
+
+bool IsRefusedTaskName(LPCWSTR name)
+{
+    const CString plain = EndsWithTaskExtension(name) ? WithoutTaskExtension(name) : CString(name);
+    return plain.Find(L'.') >= 0 && IsRunningOnWine();
 }
 
 namespace {

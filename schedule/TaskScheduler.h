@@ -17,9 +17,6 @@ HRESULT CreateTaskScheduler(ComPtr<ITaskScheduler>& scheduler);
 // files, which some Task Schedulers refuse to activate: a failed name ending in ".job" is
 // tried once more without it.
 HRESULT ActivateTask(ITaskScheduler* scheduler, LPCWSTR name, ComPtr<ITask>& task);
-// Whether an activation failed because the task is no longer there: another program deleted
-// it after the enumeration named it. A walk over the tasks passes such a name over.
-bool IsVanishedTask(HRESULT activation);
 // ITaskScheduler::Delete with the same second try as ActivateTask.
 HRESULT DeleteTaskByName(ITaskScheduler* scheduler, LPCWSTR name);
 
@@ -42,6 +39,15 @@ bool TaskBelongsToJob(const CString& parameters, const CString& application, con
 // The task's parameters and application name; empty texts for what cannot be read.
 void ReadTaskCommand(ITask* task, CString& parameters, CString& application);
 
+// Hands every task of the enumeration that belongs to the job (TaskBelongsToJob) to 'visit',
+// with its name as enumerated, the task and its parameters, in ForEachTaskName's order. A
+// task that cannot be activated is no task of the job and is passed over: a damaged file in
+// the tasks folder, a name the Task Scheduler refuses, or a task deleted since it was listed
+// must not hide the job's other tasks. A visit that returns anything but S_OK ends the walk.
+HRESULT ForEachJobTask(ITaskScheduler* scheduler, IEnumWorkItems* items, const CString& jobName,
+                       const CString& modulePath,
+                       const std::function<HRESULT(LPCWSTR name, ITask* task, const CString& parameters)>& visit);
+
 // The task's next run time (local), all zero when there is none or it cannot be known.
 HRESULT ReadTaskNextRun(ITask* task, SYSTEMTIME& nextRun);
 
@@ -52,6 +58,9 @@ HRESULT RetryWhileTaskFileInUse(const std::function<HRESULT()>& call);
 
 // Whether the program runs on Wine, whose Task Scheduler lacks some pieces.
 bool IsRunningOnWine();
+// Whether the Task Scheduler refuses to make, open or delete a task of that name (given with
+// or without the ".job" extension): Wine's refuses every name that holds a dot.
+bool IsRefusedTaskName(LPCWSTR name);
 
 // The HRESULT of the deletion; E_FAIL for an empty name.
 HRESULT DeleteScheduledTask(LPCWSTR name);

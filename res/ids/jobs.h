@@ -51,6 +51,7 @@
 #define IDS_ERR_DELETE_JOB_FOLDER           2004
 #define IDS_ERR_RENAME_JOB_FOLDER           2005
 #define IDS_ERR_RENAME_JOB_TASKS            2521
+#define IDS_ERR_DELETE_JOB_TASKS            2522    // takes the job's name
 // Status of a run as the run log and the run summary show it (id 25055 is not used).
 #define IDS_RUN_STATUS_SYNCHRONISED         25050
 #define IDS_RUN_STATUS_NEVER_RUN            25051

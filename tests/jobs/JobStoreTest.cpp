@@ -439,6 +439,30 @@ TEST_F(JobStore, DeletingAJobWhoseFolderIsGoneReportsItAndStillRemovesItsTasks)
     EXPECT_FALSE(tasks.Parameters(task).has_value());
 }
 
+TEST_F(JobStore, AJobWhoseTasksCannotAllBeDeletedIsKeptAndNamedInTheMessage)
+{
+    TestTasks tasks;
+    ASSERT_TRUE(tasks.Usable());
+    const std::wstring name = UniqueName(L"Stuck");
+    SaveJob(name);
+    const std::wstring task = tasks.Create(name);
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    const std::wstring taskFile = std::wstring(windows) + L"\\Tasks\\" + task + L".job";
+    ASSERT_TRUE(SetFileAttributesW(taskFile.c_str(), FILE_ATTRIBUTE_READONLY));
+
+    CSettings job;
+    job.m_strName = name;
+    CErrorInfo result = DeleteJobFolder(job, false);
+    SetFileAttributesW(taskFile.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(result.m_nMessageId, IDS_ERR_DELETE_JOB_TASKS);
+    EXPECT_NE(result.m_dwError, 0u);
+    EXPECT_NE(std::wstring(result.m_szMessage).find(name), std::wstring::npos) << "the message names the job";
+    EXPECT_TRUE(PathExists(JobFile(name))) << "the job is kept while a task of it is left";
+    EXPECT_TRUE(tasks.Parameters(task).has_value());
+    EXPECT_TRUE(m_boxes.empty());
+}
+
 // Only a job's own folder is ever deleted. A name that is empty or not a plain folder name
 // would hand the shell the data folder itself, or a folder outside it or of another job.
 class DeleteJobWithoutPlainName : public JobStore, public testing::WithParamInterface<const wchar_t*> {};

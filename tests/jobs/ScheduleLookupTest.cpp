@@ -193,6 +193,38 @@ TEST_F(ScheduleLookup, SevenTasksAreStoredBatchByBatchFromTheLast)
     EXPECT_EQ(expected, stored);
 }
 
+class LookupBesideAnUnopenableTask : public ScheduleLookup,
+                                      public testing::WithParamInterface<Unopenable> {};
+
+TEST_P(LookupBesideAnUnopenableTask, FindsEveryTaskOfTheJob)
+{
+    const std::wstring job = Unique(L"Beside");
+    std::set<std::wstring> ours;
+    for (int i = 1; i <= 6; ++i) {
+        const std::wstring name = Unique(L"beside t" + std::to_wstring(i));
+        ASSERT_EQ(S_OK, MakeJobTask(name, job));
+        ours.insert(name);
+    }
+    PlaceUnopenableTask(GetParam());
+
+    CErrorInfo result(1, 0);
+    const CSettings settings = Lookup(job, &result);
+    EXPECT_EQ(0, result.m_nMessageId);
+    std::set<std::wstring> found;
+    for (std::wstring name : TaskNames(settings)) {
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, L".job") == 0) {
+            name.resize(name.size() - 4);
+        }
+        found.insert(name);
+    }
+    EXPECT_EQ(ours, found);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LookupBesideAnUnopenableTask,
+                         testing::Values(Unopenable::DamagedFile,
+                                         Unopenable::NameWithADot),
+                         UnopenableName);
+
 }  // namespace
 
 namespace {

@@ -551,7 +551,8 @@ TEST_P(UnusableStoredName, FileIsDamaged)
 
 INSTANTIATE_TEST_SUITE_P(Names, UnusableStoredName,
                          testing::Values(L"", L".", L"..", L"..\\x", L"a\\b", L"a/b", L"/", L"C:", L"C:x",
-                                         L"\\\\server\\share"));
+                                         L"\\\\server\\share", L"Other.", L"Other ", L"x..", L"...", L" ",
+                                         L"a*b", L"a?b", L"a\"b", L"a<b", L"a>b", L"a|b", L"a\tb"));
 
 class UsableStoredName : public testing::TestWithParam<std::wstring> {};
 
@@ -568,7 +569,7 @@ TEST_P(UsableStoredName, Loads)
     RemoveTree(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UsableStoredName, testing::Values(L"..x", L"x..", L"a.b", L"...", L" ", L"Backup 2"));
+INSTANTIATE_TEST_SUITE_P(Names, UsableStoredName, testing::Values(L"..x", L"a.b", L" x", L"Backup 2"));
 
 TEST_F(JobFile, PreviousVersionsFileHasNoFormatWordPowerActionOrLogLevel)
 {

@@ -510,8 +510,11 @@ TEST_P(ClosingDuringARun, EndOfTheSessionClearsTheFlagsLikeClosing)
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ClosingDuringARun,
-                         testing::Values(CloseCase{"Idle", asIdle, false}, CloseCase{"Comparing", asComparing, true},
+                         testing::Values(CloseCase{"Idle", asIdle, false},
+                                         CloseCase{"CompareStarting", asCompareStarting, true},
+                                         CloseCase{"Comparing", asComparing, true},
                                          CloseCase{"Compared", asCompared, false},
+                                         CloseCase{"SynchronizationStarting", asSyncStarting, true},
                                          CloseCase{"Synchronizing", asSynchronizing, true},
                                          CloseCase{"Synchronized", asSynchronized, false}),
                          mainwndtest::CaseName());

@@ -74,9 +74,12 @@ TEST_P(RestorePlacement, ShowsTheWindowWhereItWasClosedAndKeepsItOnTheScreen)
     auto x = [](int v) { return v < kLimit / 2 ? v - kLimit + LeftEdgeLimit() : v; };
     auto y = [](int v) { return v < kLimit / 2 ? v - kLimit + TopEdgeLimit() : v; };
     Store({c.stored.flags, c.stored.showCmd, x(c.stored.x1), y(c.stored.y1), x(c.stored.x2), y(c.stored.y2)});
+    // At the start the window is created hidden; the placement shows it.
+    Frame()->ShowWindow(SW_HIDE);
     ASSERT_TRUE(Frame()->RestoreWindowPlacement());
     const WINDOWPLACEMENT wp = Placement();
     EXPECT_EQ(wp.showCmd, c.showCmd);
+    EXPECT_TRUE(::IsWindowVisible(Frame()->GetSafeHwnd()));
     EXPECT_EQ(wp.rcNormalPosition.left, x(c.x1));
     EXPECT_EQ(wp.rcNormalPosition.top, y(c.y1));
     // The right and bottom edges are never moved, so a pulled-back window grows.
@@ -93,6 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         RestoreCase{"MinimiseComesBackNormal", {0, SW_MINIMIZE, 30, 40, 830, 640}, SW_SHOWNORMAL, 30, 40},
         RestoreCase{"MinimisedInactiveComesBackNormal", {0, SW_SHOWMINNOACTIVE, 30, 40, 830, 640}, SW_SHOWNORMAL, 30,
                     40},
+        RestoreCase{"HiddenComesBackNormal", {0, SW_HIDE, 30, 40, 830, 640}, SW_SHOWNORMAL, 30, 40},
+        RestoreCase{"NoShowCommandComesBackNormal", {0, 99, 30, 40, 830, 640}, SW_SHOWNORMAL, 30, 40},
+        RestoreCase{"NegativeShowCommandComesBackNormal", {0, -5, 30, 40, 830, 640}, SW_SHOWNORMAL, 30, 40},
         RestoreCase{"LeftEdgeBeyondTheScreenIsPulledBack",
                     {0, SW_SHOWNORMAL, kLimit + 100, 40, kLimit + 700, 640},
                     SW_SHOWNORMAL,

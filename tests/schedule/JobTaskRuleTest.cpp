@@ -76,10 +76,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
 // The task file keeps its extension: a job named like a piece of ".job" must not turn the
-// file into one the Task Scheduler no longer lists.
+// file into one the Task Scheduler no longer lists. Nor does the rest of the name change.
 class TaskFileRename : public testing::TestWithParam<RenameCase> {};
 
-TEST_P(TaskFileRename, ChangesTheJobNameAndKeepsTheExtension)
+TEST_P(TaskFileRename, ChangesOnlyTheJobsPartAndKeepsTheExtension)
 {
     const RenameCase& c = GetParam();
     EXPECT_STREQ(c.expected, RenameJobInTaskFileName(c.parameters, c.oldName, c.newName));
@@ -94,7 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                     RenameCase{"ExtensionInCapitals", L"Q 2 - J.JOB", L"J", L"K", L"Q 2 - K.JOB"},
                     RenameCase{"NameWithoutExtension", L"Q 2 - b", L"b", L"c", L"Q 2 - c"},
                     RenameCase{"OtherCaseIsNotTheJob", L"Q 2 - backup.job", L"Backup", L"Data", L"Q 2 - backup.job"},
-                    RenameCase{"NamedByHand", L"mine.job", L"Backup", L"Data", L"mine.job"}),
+                    RenameCase{"NamedByHand", L"mine.job", L"Backup", L"Data", L"mine.job"},
+                    RenameCase{"JobNamedLikeAPieceOfThePrefix", L"Quoril 2 - Q.job", L"Q", L"X", L"Quoril 2 - X.job"},
+                    RenameCase{"JobNamedLikeAPieceOfTheNumber", L"Q 2 - 2 (2).job", L"2", L"3", L"Q 2 - 3 (2).job"},
+                    RenameCase{"JobNameInsideAWord", L"Q 2 - Bob.job", L"b", L"c", L"Q 2 - Bob.job"},
+                    RenameCase{"JobNameBeforeOtherWords", L"Backup nightly.job", L"Backup", L"Data",
+                               L"Backup nightly.job"},
+                    RenameCase{"JobNameHoldingTheSeparator", L"Q 2 - A - B (3).job", L"A - B", L"C", L"Q 2 - C (3).job"},
+                    RenameCase{"JobNameEndingInANumber", L"Q 2 - Backup (2).job", L"Backup (2)", L"Data",
+                               L"Q 2 - Data.job"},
+                    RenameCase{"BracketsWithoutANumber", L"Q 2 - Backup ().job", L"Backup", L"Data",
+                               L"Q 2 - Backup ().job"}),
     [](const testing::TestParamInfo<RenameCase>& info) { return std::string(info.param.name); });
 
 // An enumeration of fixed names; Next fails after 'failAfter' batches when set.

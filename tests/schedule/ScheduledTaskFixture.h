@@ -6,10 +6,12 @@
 #include <windows.h>
 #include <mstask.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "schedule/ComPtr.h"
+#include "schedule/JobTasks.h"
 #include "schedule/ScheduleTask.h"
 #include "schedule/TaskScheduler.h"
 
@@ -125,6 +127,14 @@ inline SCHEDULE_TRIGGER EventTrigger(int kind)
     return trigger;
 }
 
+// Files in the Tasks folder that the enumeration lists but the Task Scheduler cannot open.
+enum class Unopenable { DamagedFile, NameWithADot };
+
+inline const char* UnopenableName(const testing::TestParamInfo<Unopenable>& info)
+{
+    return info.param == Unopenable::DamagedFile ? "DamagedFile" : "NameWithADot";
+}
+
 // A fixture with COM initialised on the test's thread, as the program's start-up does, and
 // every task it made deleted at the end.
 class ScheduledTaskTest : public testing::Test {
@@ -134,6 +144,10 @@ protected:
     {
         for (const std::wstring& name : m_created) {
             DeleteScheduledTask(name.c_str());
+        }
+        for (const std::wstring& path : m_files) {
+            SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(path.c_str());
         }
     }
 
@@ -168,8 +182,32 @@ protected:
         return MakeTask(name, kQuotedProgram, L"-j \"" + job + L"\" -s", {EventTrigger(tkAtSystemStart)});
     }
 
+    // The path of a file in the Tasks folder, removed when the test ends.
+    std::wstring TaskFile(const std::wstring& fileName)
+    {
+        m_files.push_back(GetTasksFolder().str() + fileName);
+        return m_files.back();
+    }
+
+    // Lays such a file of this test into the Tasks folder. The task behind a name with a dot
+    // is a whole task of another job: only a Task Scheduler that refuses such names (Wine's)
+    // cannot open it.
+    void PlaceUnopenableTask(Unopenable kind)
+    {
+        if (kind == Unopenable::DamagedFile) {
+            std::ofstream(TaskFile(Unique(L"damaged.job")).c_str(), std::ios::binary) << "damaged";
+            return;
+        }
+        const std::wstring whole = Unique(L"whole task");
+        ASSERT_EQ(S_OK, MakeJobTask(whole, Unique(L"other job")));
+        const std::wstring folder = GetTasksFolder().str();
+        ASSERT_TRUE(CopyFileW((folder + whole + L".job").c_str(), TaskFile(Unique(L"v1.2.job")).c_str(), FALSE));
+    }
+
     CComInitialize m_com;
     std::vector<std::wstring> m_created;
+    std::vector<std::wstring> m_files;
 };
+
 
 }  // namespace scheduletest

@@ -176,6 +176,37 @@ TEST_F(TaskScheduler, NoNameOrNoApplicationCreatesNothing)
     EXPECT_EQ(E_FAIL, task.Create(nullptr, FALSE));
 }
 
+TEST_F(TaskScheduler, ATaskWithoutATriggerIsRefusedAndTheTaskOfThatNameKept)
+{
+    const std::wstring name = Unique(L"no trigger");
+    ASSERT_EQ(S_OK, MakeJobTask(name, L"First"));
+    CScheduleTask task;
+    task.SetApplication(kQuotedProgram);
+    task.SetParameters(L"-j \"Second\"");
+    EXPECT_TRUE(FAILED(task.Create(name.c_str(), FALSE)));
+    EXPECT_EQ(L"-j \"First\" -s", ReadTask(name).parameters);
+
+    const std::wstring never = Unique(L"no trigger never made");
+    Track(never);
+    EXPECT_TRUE(FAILED(task.Create(never.c_str(), TRUE)));
+    EXPECT_TRUE(FAILED(ReadTask(never).activated));
+}
+
+TEST_F(TaskScheduler, ANameTheTaskSchedulerRefusesLeavesNoTaskFile)
+{
+    const std::wstring name = Unique(L"v1.2");
+    Track(name);
+    const HRESULT hr = MakeJobTask(name, L"X");
+    const bool present = GetFileAttributesW((GetTasksFolder().str() + name + L".job").c_str()) != INVALID_FILE_ATTRIBUTES;
+    if (IsRefusedTaskName(name.c_str())) {
+        EXPECT_TRUE(FAILED(hr));
+        EXPECT_FALSE(present);
+    } else {
+        EXPECT_EQ(S_OK, hr);
+        EXPECT_EQ(S_OK, ReadTask(name).activated);
+    }
+}
+
 TEST_F(TaskScheduler, DeletesATaskByNameWithOrWithoutItsExtension)
 {
     EXPECT_EQ(E_FAIL, DeleteScheduledTask(L""));
@@ -320,29 +351,29 @@ TEST_F(JobTasks, RenameRewritesOnlyTheJobsOwnTasks)
 {
     const std::wstring oldJob = Job(L"Tasks");
     const std::wstring newJob = Job(L"Jobs");
-    const std::wstring own1 = L"T " + oldJob;
-    const std::wstring own2 = L"U " + oldJob;
-    const std::wstring otherProgram = L"V " + oldJob;
-    const std::wstring longerJob = L"W " + oldJob;
-    const std::wstring unquoted = L"X " + oldJob;
+    const std::wstring own1 = L"T - " + oldJob;
+    const std::wstring own2 = L"U - " + oldJob;
+    const std::wstring otherProgram = L"V - " + oldJob;
+    const std::wstring longerJob = L"W - " + oldJob;
+    const std::wstring unquoted = L"X - " + oldJob;
     ASSERT_EQ(S_OK, MakeJobTask(own1, oldJob));
     ASSERT_EQ(S_OK, MakeTask(own2, kProgramPath, L"-s -j \"" + UpperAscii(oldJob.c_str()).str() + L"\" -h",
                              {EventTrigger(tkAtLogon)}));
     ASSERT_EQ(S_OK, MakeTask(otherProgram, L"\"C:\\Tools\\Other.exe\"", L"-j \"" + oldJob + L"\"", {EventTrigger(tkAtLogon)}));
     ASSERT_EQ(S_OK, MakeJobTask(longerJob, oldJob + L"x"));
     ASSERT_EQ(S_OK, MakeTask(unquoted, kQuotedProgram, L"-j " + oldJob, {EventTrigger(tkAtLogon)}));
-    Track(L"T " + newJob);
-    Track(L"U " + newJob);
+    Track(L"T - " + newJob);
+    Track(L"U - " + newJob);
 
     ASSERT_EQ(S_OK, RenameJobTasks(newJob.c_str(), oldJob.c_str(), kProgramPath));
 
     EXPECT_TRUE(FAILED(ReadTask(own1).activated));
     EXPECT_TRUE(FAILED(ReadTask(own2).activated));
-    EXPECT_EQ(L"-j \"" + newJob + L"\" -s", ReadTask(L"T " + newJob).parameters);
-    EXPECT_EQ(L"-s -j \"" + newJob + L"\" -h", ReadTask(L"U " + newJob).parameters);
+    EXPECT_EQ(L"-j \"" + newJob + L"\" -s", ReadTask(L"T - " + newJob).parameters);
+    EXPECT_EQ(L"-s -j \"" + newJob + L"\" -h", ReadTask(L"U - " + newJob).parameters);
     // The file moved within the Tasks folder: only its name changed.
     const std::wstring folder = GetTasksFolder().str();
-    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"T " + newJob + L".job").c_str()));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"T - " + newJob + L".job").c_str()));
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + own1 + L".job").c_str()));
 
     EXPECT_EQ(L"-j \"" + oldJob + L"\"", ReadTask(otherProgram).parameters);
@@ -392,6 +423,94 @@ TEST_F(JobTasks, DeleteRemovesOnlyTheJobsOwnTasks)
     EXPECT_EQ(S_OK, ReadTask(unquoted).activated);
 }
 
+// The names and parameters of the tasks that a walk finds for the job.
+std::vector<std::pair<std::wstring, std::wstring>> FoundJobTasks(const std::wstring& job)
+{
+    std::vector<std::pair<std::wstring, std::wstring>> found;
+    ComPtr<ITaskScheduler> scheduler;
+    ComPtr<IEnumWorkItems> items;
+    if (FAILED(CreateTaskScheduler(scheduler)) || FAILED(scheduler->Enum(items.Put()))) {
+        ADD_FAILURE() << "no Task Scheduler";
+        return found;
+    }
+    EXPECT_EQ(S_OK, ForEachJobTask(scheduler.Get(), items.Get(), job.c_str(), kProgramPath,
+                                   [&](LPCWSTR name, ITask*, const CString& parameters) {
+                                       found.emplace_back(name, parameters.str());
+                                       return S_OK;
+                                   }));
+    return found;
+}
+
+TEST_F(JobTasks, RenameToANameWithADotLeavesATaskThatCanStillBeFoundAndDeleted)
+{
+    const std::wstring oldJob = Job(L"Undotted");
+    const std::wstring newJob = Job(L"Version 2.1");
+    const std::wstring own = L"T - " + oldJob;
+    ASSERT_EQ(S_OK, MakeJobTask(own, oldJob));
+    Track(L"T - " + newJob);
+    // A file under a refused name cannot be deleted through the Task Scheduler.
+    TaskFile(L"T - " + newJob + L".job");
+
+    EXPECT_EQ(S_OK, RenameJobTasks(newJob.c_str(), oldJob.c_str(), kProgramPath));
+    const auto found = FoundJobTasks(newJob);
+    ASSERT_EQ(1u, found.size());
+    EXPECT_EQ(L"-j \"" + newJob + L"\" -s", found[0].second);
+    const std::wstring expectedName = IsRefusedTaskName((L"T - " + newJob).c_str()) ? own : L"T - " + newJob;
+    EXPECT_EQ(expectedName + L".job", found[0].first);
+
+    EXPECT_EQ(S_OK, DeleteJobTasks(newJob.c_str(), kProgramPath));
+    EXPECT_TRUE(FoundJobTasks(newJob).empty());
+    const std::wstring folder = GetTasksFolder().str();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + own + L".job").c_str()));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((folder + L"T - " + newJob + L".job").c_str()));
+}
+
+class JobTasksBesideAnUnopenableTask : public JobTasks,
+                                       public testing::WithParamInterface<Unopenable> {};
+
+TEST_P(JobTasksBesideAnUnopenableTask, AreAllRenamedAndThenAllDeleted)
+{
+    const std::wstring oldJob = Job(L"Beside old");
+    const std::wstring newJob = Job(L"Beside new");
+    std::vector<std::wstring> tasks;
+    for (int i = 1; i <= 6; ++i) {
+        tasks.push_back(L"T" + std::to_wstring(i) + L" - ");
+        ASSERT_EQ(S_OK, MakeJobTask(tasks.back() + oldJob, oldJob));
+        Track(tasks.back() + newJob);
+    }
+    PlaceUnopenableTask(GetParam());
+
+    EXPECT_EQ(S_OK, RenameJobTasks(newJob.c_str(), oldJob.c_str(), kProgramPath));
+    for (const std::wstring& task : tasks) {
+        EXPECT_EQ(L"-j \"" + newJob + L"\" -s", ReadTask(task + newJob).parameters) << task;
+    }
+
+    EXPECT_EQ(S_OK, DeleteJobTasks(newJob.c_str(), kProgramPath));
+    for (const std::wstring& task : tasks) {
+        EXPECT_TRUE(FAILED(ReadTask(task + newJob).activated)) << task;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, JobTasksBesideAnUnopenableTask,
+                         testing::Values(Unopenable::DamagedFile,
+                                         Unopenable::NameWithADot),
+                         UnopenableName);
+
+TEST_F(JobTasks, ATaskThatCannotBeDeletedIsReportedAfterTheOthersWereDeleted)
+{
+    const std::wstring job = Job(L"Stuck");
+    const std::wstring stuck = L"B - " + job;
+    for (const wchar_t* letter : {L"A", L"B", L"C"}) {
+        ASSERT_EQ(S_OK, MakeJobTask(letter + (L" - " + job), job));
+    }
+    ASSERT_TRUE(SetFileAttributesW(TaskFile(stuck + L".job").c_str(), FILE_ATTRIBUTE_READONLY));
+
+    EXPECT_TRUE(FAILED(DeleteJobTasks(job.c_str(), kProgramPath)));
+    EXPECT_TRUE(FAILED(ReadTask(L"A - " + job).activated));
+    EXPECT_TRUE(FAILED(ReadTask(L"C - " + job).activated));
+    EXPECT_EQ(S_OK, ReadTask(stuck).activated);
+}
+
 // ---- the service and the user ----
 
 TEST(ScheduleService, ARunningServiceNeedsNoStart)
@@ -420,8 +539,8 @@ TEST_F(JobTasks, AFailedMoveStopsTheRenameWithItsError)
 {
     const std::wstring oldJob = Job(L"Move old");
     const std::wstring newJob = Job(L"Move new");
-    const std::wstring own = L"M " + oldJob;
-    const std::wstring inTheWay = L"M " + newJob;
+    const std::wstring own = L"M - " + oldJob;
+    const std::wstring inTheWay = L"M - " + newJob;
     ASSERT_EQ(S_OK, MakeJobTask(own, oldJob));
     ASSERT_EQ(S_OK, MakeTask(inTheWay, L"\"C:\\Tools\\Other.exe\"", L"-x", {EventTrigger(tkAtLogon)}));
 
