@@ -231,6 +231,7 @@ struct OverlapCase
     BOOL firstEdit;   // the edit inside the first frame alone
     BOOL sharedEdit;  // the edit where both frames overlap
     BOOL secondEdit;  // the edit inside the second frame alone
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class OverlappingGroupBoxes : public testing::TestWithParam<OverlapCase>

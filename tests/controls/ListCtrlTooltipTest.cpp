@@ -209,6 +209,7 @@ struct AnsiTipCase
     UINT nCodePage;
     std::wstring text;
     std::wstring shown;  // the beginning that the tip shows
+    friend void PrintTo(const AnsiTipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TooltipListAnsiText : public testing::TestWithParam<AnsiTipCase>

@@ -729,6 +729,7 @@ std::vector<std::wstring> PathCells(const std::wstring& log)
 struct HostileNameCase {
     const char* name;
     const wchar_t* text;
+    friend void PrintTo(const HostileNameCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RunLogNames : public RunLogTest, public ::testing::WithParamInterface<HostileNameCase> {
