@@ -1,5 +1,6 @@
 #include "controls/CheckableGroupBox.h"
 
+#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CCheckableGroupBox, CButton)
@@ -59,6 +60,21 @@ int CCheckableGroupBox::GetCheck() const
 
 void CCheckableGroupBox::UpdateGroupState()
 {
+    std::vector<const CCheckableGroupBox*> visited;
+    UpdateGroupState(visited);
+}
+
+void CCheckableGroupBox::UpdateGroupState(std::vector<const CCheckableGroupBox*>& visited)
+{
+    if (m_bUpdating)
+        return;
+    struct Running {
+        bool& flag;
+        explicit Running(bool& f) : flag(f) { flag = true; }
+        ~Running() { flag = false; }
+    } running(m_bUpdating);
+    visited.push_back(this);
+
     const BOOL bEnable = m_wndTitle.IsWindow() && m_wndTitle.SendMessage(BM_GETCHECK) == BST_CHECKED &&
                          m_wndTitle.IsWindowEnabled();
     CRect rcFrame;
@@ -81,12 +97,14 @@ void CCheckableGroupBox::UpdateGroupState()
         if (pChild != nullptr && pChild->IsKindOf(RUNTIME_CLASS(CCheckableGroupBox)))
             nested.push_back(static_cast<CCheckableGroupBox*>(pChild));
     }
-    // A nested group's controls follow its own check box whenever this one enables them.
+    // A nested group's controls follow its own check box whenever this one enables them. Two
+    // frames that partly overlap are each nested in the other: each is updated once.
     for (CCheckableGroupBox* pNested : nested) {
-        if (!pNested->m_wndTitle.IsWindow())
+        if (!pNested->m_wndTitle.IsWindow() ||
+            std::find(visited.begin(), visited.end(), pNested) != visited.end())
             continue;
         pNested->m_wndTitle.SendMessage(BM_SETCHECK, pNested->m_wndTitle.SendMessage(BM_GETCHECK));
-        pNested->UpdateGroupState();
+        pNested->UpdateGroupState(visited);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A group box whose caption is covered by a check box of the same text; the check box switches
 // every control inside the frame on or off.
+#include <vector>
+
 #include "classlib/AfxControls.h"
 
 class CCheckableGroupBox : public CButton
@@ -35,6 +37,14 @@ protected:
 
     CButton m_wndTitle;
     int m_nRadioGroup = 0;
+
+private:
+    // The update of one call: visited holds the group boxes it has run for.
+    void UpdateGroupState(std::vector<const CCheckableGroupBox*>& visited);
+
+    // Set while this box's update runs: frames that overlap each other each take the other
+    // for a control inside, and switching it comes back here through its WM_ENABLE.
+    bool m_bUpdating = false;
 
     DECLARE_MESSAGE_MAP()
 };

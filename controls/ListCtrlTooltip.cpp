@@ -5,6 +5,28 @@
 
 IMPLEMENT_DYNAMIC(CListCtrlTooltip, CListCtrl)
 
+int CopyTipTextAnsi(const CString& text, UINT nCodePage, int nMaxChars, char* pszBuffer, int cbBuffer)
+{
+    if (cbBuffer <= 0)
+        return 0;
+    int cch = std::min(text.GetLength(), nMaxChars);
+    // Never half of a surrogate pair.
+    auto whole = [&](int n) { return n > 0 && IS_HIGH_SURROGATE(text[n - 1]) ? n - 1 : n; };
+    cch = whole(cch);
+    int cb = 0;
+    while (cch > 0) {
+        cb = ::WideCharToMultiByte(nCodePage, 0, text, cch, nullptr, 0, nullptr, nullptr);
+        if (cb > 0 && cb < cbBuffer)
+            break;
+        cch = whole(cch - 1);
+    }
+    if (cch > 0)
+        cb = ::WideCharToMultiByte(nCodePage, 0, text, cch, pszBuffer, cbBuffer - 1, nullptr, nullptr);
+    cb = std::max(0, std::min(cb, cbBuffer - 1));
+    pszBuffer[cb] = '\0';
+    return cb;
+}
+
 // Tool ids pass 0xFFFF from row 64 on, so the whole range of ids is answered.
 BEGIN_MESSAGE_MAP(CListCtrlTooltip, CListCtrl)
     ON_NOTIFY_EX_RANGE(TTN_NEEDTEXTW, 0, 0xFFFFFFFF, &CListCtrlTooltip::OnToolTipText)
@@ -80,9 +102,7 @@ BOOL CListCtrlTooltip::OnToolTipText(UINT, NMHDR* pNMHDR, LRESULT* pResult)
         pInfo->lpszText = pInfo->szText;
     } else {
         auto* pInfo = reinterpret_cast<NMTTDISPINFOA*>(pNMHDR);
-        CString first = text.Left(79);
-        int cb = ::WideCharToMultiByte(CP_ACP, 0, first, first.GetLength(), pInfo->szText, 79, nullptr, nullptr);
-        pInfo->szText[std::max(0, std::min(cb, 79))] = '\0';
+        CopyTipTextAnsi(text, CP_ACP, 79, pInfo->szText, static_cast<int>(sizeof(pInfo->szText)));
         pInfo->lpszText = pInfo->szText;
     }
     *pResult = 0;

@@ -14,6 +14,11 @@ constexpr UINT_PTR ListCtrlTooltipId(int nRow, int nColumn)
 constexpr int ListCtrlTooltipRow(UINT_PTR nToolId) { return static_cast<int>((nToolId - 1) >> 10); }
 constexpr int ListCtrlTooltipColumn(UINT_PTR nToolId) { return static_cast<int>((nToolId - 1) & 0x3FF); }
 
+// Copies the longest beginning of the text's first nMaxChars characters whose conversion to the
+// code page fits in cbBuffer bytes with a terminating null, cut between characters (a
+// double-byte code page takes up to two bytes a character); returns the bytes before the null.
+int CopyTipTextAnsi(const CString& text, UINT nCodePage, int nMaxChars, char* pszBuffer, int cbBuffer);
+
 class CListCtrlTooltip : public CListCtrl
 {
     DECLARE_DYNAMIC(CListCtrlTooltip)

@@ -102,10 +102,11 @@ private:
     }
 
     // Measures text wrapped inside rc, which then bounds the wrapped text, and draws it there.
+    // Names, folders and masks are shown as written: an "&" in them is no access key.
     void DrawWrapped(const CString& text, CRect& rc, CJobSummaryView::FontKind nFont, COLORREF cr)
     {
-        m_pDC->DrawText(text, rc, DT_CALCRECT | DT_WORDBREAK | DT_NOCLIP | DT_EXTERNALLEADING);
-        Draw(text, rc, DT_WORDBREAK | DT_EXTERNALLEADING, nFont, cr);
+        m_pDC->DrawText(text, rc, DT_CALCRECT | DT_WORDBREAK | DT_NOCLIP | DT_EXTERNALLEADING | DT_NOPREFIX);
+        Draw(text, rc, DT_WORDBREAK | DT_EXTERNALLEADING | DT_NOPREFIX, nFont, cr);
     }
 
     void PaintTitle()

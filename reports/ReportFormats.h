@@ -13,3 +13,7 @@ inline constexpr int kReportKindOrder[] = {
 
 // The text in the log's red type, as failures and failing statuses are shown.
 CString RedText(const CString& text);
+
+// A name, path, mask, time or message as HTML text, so that a browser shows it as written
+// and never reads it as markup.
+CString HtmlText(const CString& text);

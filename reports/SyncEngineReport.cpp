@@ -63,7 +63,7 @@ CErrorInfo CSyncEngine::WriteReport()
     CString elapsed = notSet;
     if (!IsUnset(m_dtSyncStart) && !IsUnset(m_dtSyncEnd)) {
         const double seconds = std::round((m_dtSyncEnd - m_dtSyncStart).m_span * 86400.0);
-        elapsed = COleDateTimeSpan(seconds / 86400.0).Format(app.GetResString(IDS_ELAPSED_TIME_FORMAT));
+        elapsed = HtmlText(COleDateTimeSpan(seconds / 86400.0).Format(app.GetResString(IDS_ELAPSED_TIME_FORMAT)));
     }
 
     const CString methodDetail = m_job.GetSyncMethodText();
@@ -73,26 +73,27 @@ CErrorInfo CSyncEngine::WriteReport()
         status = RedText(status);
 
     // Replaced one after the other in this order, so a value that holds a later placeholder's
-    // name has it replaced as well.
+    // name has it replaced as well. What the job, the file system or the locale gave goes in
+    // as HTML text; the program's own strings and the status's red type go in as they are.
     const struct {
         const wchar_t* placeholder;
         CString value;
     } values[] = {
         {L"|PRODUCT_NAME|", LoadProductString(false) + L" " + FormatFileVersion(L"%d.%d")},
         {L"|SITE_URL|", GetSitePageUrl(CString())},
-        {L"|JOB_NAME|", m_job.m_strName},
-        {L"|CREATE_DATE|", m_job.GetCreatedText()},
-        {L"|MODIFY_DATE|", m_job.GetModifiedText(notSet)},
-        {L"|LEFT_FOLDER|", m_job.m_strLeftFolder},
-        {L"|RIGHT_FOLDER|", m_job.m_strRightFolder},
+        {L"|JOB_NAME|", HtmlText(m_job.m_strName)},
+        {L"|CREATE_DATE|", HtmlText(m_job.GetCreatedText())},
+        {L"|MODIFY_DATE|", HtmlText(m_job.GetModifiedText(notSet))},
+        {L"|LEFT_FOLDER|", HtmlText(m_job.m_strLeftFolder)},
+        {L"|RIGHT_FOLDER|", HtmlText(m_job.m_strRightFolder)},
         {L"|SYNC_METHOD|", m_job.GetSyncMethodKindText()},
         {L"|SYNC_OPTION1|", methodDetail.IsEmpty() ? CString() : L"*" + methodDetail},
         {L"|INCLUDE_SUBDIRECTORY|", m_job.m_bSubFolders ? yes : no},
         {L"|RECYCLE_BIN|", m_job.m_bRecycleBin ? yes : no},
         {L"|JOB_STATUS|", status},
         {L"|SKIPPED_FILES_NO|", Number(m_nFailedFileOps)},
-        {L"|STARTED_AT|", TimeText(m_dtSyncStart)},
-        {L"|FINISHED_AT|", IsUnset(m_dtSyncEnd) ? notSet : TimeText(m_dtSyncEnd)},
+        {L"|STARTED_AT|", HtmlText(TimeText(m_dtSyncStart))},
+        {L"|FINISHED_AT|", IsUnset(m_dtSyncEnd) ? notSet : HtmlText(TimeText(m_dtSyncEnd))},
         {L"|ELAPSED_TIME|", elapsed},
         {L"|LEFT_FILES_NO|", Number(m_nLeftFiles)},
         {L"|RIGHT_FILES_NO|", Number(m_nRightFiles)},
@@ -122,12 +123,12 @@ CErrorInfo CSyncEngine::WriteReport()
         {L"|CREATED_FOLDER_ON_RIGHT_NO|", Number(m_nCreatedFoldersRight)},
         {L"|DELETED_LEFT_FOLDER_NO|", Number(m_nRemovedFoldersLeft)},
         {L"|DELETED_RIGHT_FOLDER_NO|", Number(m_nRemovedFoldersRight)},
-        {L"|INCLUDE_FILES|", OrDefault(m_job.m_strIncludeFiles, L"*.*")},
-        {L"|INCLUDE_FOLDERS|", OrDefault(m_job.m_strIncludeFolders, L"*.*")},
-        {L"|EXCLUDE_FILES|", OrDefault(m_job.m_strExcludeFiles, notSet)},
-        {L"|EXCLUDE_FOLDERS|", OrDefault(m_job.m_strExcludeFolders, notSet)},
-        {L"|FILE_DATE|", OrDefault(m_job.GetDateFilterText(), notSet)},
-        {L"|FILE_SIZE|", OrDefault(m_job.GetSizeFilterText(), notSet)},
+        {L"|INCLUDE_FILES|", OrDefault(HtmlText(m_job.m_strIncludeFiles), L"*.*")},
+        {L"|INCLUDE_FOLDERS|", OrDefault(HtmlText(m_job.m_strIncludeFolders), L"*.*")},
+        {L"|EXCLUDE_FILES|", OrDefault(HtmlText(m_job.m_strExcludeFiles), notSet)},
+        {L"|EXCLUDE_FOLDERS|", OrDefault(HtmlText(m_job.m_strExcludeFolders), notSet)},
+        {L"|FILE_DATE|", OrDefault(HtmlText(m_job.GetDateFilterText()), notSet)},
+        {L"|FILE_SIZE|", OrDefault(HtmlText(m_job.GetSizeFilterText()), notSet)},
     };
     for (const auto& item : values)
         file.ReplaceAll(item.placeholder, item.value);

@@ -154,19 +154,19 @@ CErrorInfo CSyncEngine::WriteActionSection(CHtmlReportFile& file, int kind)
             if (entry->m_bFailed) {
                 outcome = RedText(failed);
                 if (entry->m_pszMessage != nullptr)
-                    outcome += entry->m_pszMessage;
+                    outcome += HtmlText(entry->m_pszMessage);
             }
-            const CString time = entry->m_dtTime.Format(0, LANG_USER_DEFAULT);
+            const CString time = HtmlText(entry->m_dtTime.Format(0, LANG_USER_DEFAULT));
             const CString relative(section->pathFromLeft ? row.m_left.m_strPath : row.m_right.m_strPath);
             const size_t parity = i % 2;
             if (section->templateId == IDR_HTML_FILE_SECTION) {
                 const CString& sourceRoot = section->leftSide ? right : left;
                 const CString& targetRoot = section->leftSide ? left : right;
-                text.AppendFormat(kFileRowFormats[parity], time, JoinedPath(sourceRoot, relative),
-                                  JoinedPath(targetRoot, relative), outcome);
+                text.AppendFormat(kFileRowFormats[parity], time, HtmlText(JoinedPath(sourceRoot, relative)),
+                                  HtmlText(JoinedPath(targetRoot, relative)), outcome);
             } else {
                 const CString& root = section->leftSide ? left : right;
-                text.AppendFormat(kPathRowFormats[parity], time, JoinedPath(root, relative), outcome);
+                text.AppendFormat(kPathRowFormats[parity], time, HtmlText(JoinedPath(root, relative)), outcome);
             }
         }
     }
@@ -188,7 +188,7 @@ CErrorInfo CSyncEngine::WriteSkippedFoldersSection(CHtmlReportFile& file)
     CString text;
     size_t n = 1;
     auto addRow = [&](const CString& folder, const CString& reason) {
-        text += Formatted(kSkippedRowFormats[(n + 1) % 2], folder, RedText(reason));
+        text += Formatted(kSkippedRowFormats[(n + 1) % 2], HtmlText(folder), RedText(HtmlText(reason)));
         ++n;
     };
     if (m_errLeftRoot.m_nMessageId != 0)

@@ -217,3 +217,69 @@ TEST(CheckableGroupBoxClass, IsKnownByItsRunTimeClass)
     EXPECT_TRUE(box.IsKindOf(RUNTIME_CLASS(CButton)));
     EXPECT_STREQ(box.GetRuntimeClass()->m_lpszClassName, "CCheckableGroupBox");
 }
+
+// Two frames that partly overlap each take the other for a control inside, and so for a nested
+// group: an update must still end, each box updated once, whatever starts it.
+namespace
+{
+enum GroupStep { checkFirst, clearFirst, checkSecond, clearSecond, clickFirst, disableFirst, enableFirst };
+
+struct OverlapCase
+{
+    const char* name;
+    std::vector<GroupStep> steps;
+    BOOL firstEdit;   // the edit inside the first frame alone
+    BOOL sharedEdit;  // the edit where both frames overlap
+    BOOL secondEdit;  // the edit inside the second frame alone
+    friend void PrintTo(const OverlapCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OverlappingGroupBoxes : public testing::TestWithParam<OverlapCase>
+{
+protected:
+    TestTemplates templates;
+    CGroupsDlg dlg;
+    CCheckableGroupBox first;
+    CCheckableGroupBox second;
+    void SetUp() override
+    {
+        ASSERT_TRUE(dlg.Create(IDD_CONTROLS_OVERLAPPING_GROUPS));
+        ASSERT_TRUE(first.SubclassDlgItem(IDC_GROUP_FIRST, &dlg));
+        ASSERT_TRUE(second.SubclassDlgItem(IDC_GROUP_SECOND, &dlg));
+        first.CreateTitleButton(BS_AUTOCHECKBOX);
+        second.CreateTitleButton(BS_AUTOCHECKBOX);
+    }
+    void TearDown() override { dlg.DestroyWindow(); }
+    BOOL Enabled(UINT nID) { return ::IsWindowEnabled(::GetDlgItem(dlg.m_hWnd, nID)); }
+};
+}  // namespace
+
+TEST_P(OverlappingGroupBoxes, EachUpdateEndsAndSwitchesBothFrames)
+{
+    const OverlapCase& c = GetParam();
+    for (GroupStep step : c.steps) {
+        switch (step) {
+        case checkFirst: first.SetCheck(BST_CHECKED); break;
+        case clearFirst: first.SetCheck(BST_UNCHECKED); break;
+        case checkSecond: second.SetCheck(BST_CHECKED); break;
+        case clearSecond: second.SetCheck(BST_UNCHECKED); break;
+        case clickFirst: first.GetTitleButton().SendMessage(BM_CLICK); break;
+        case disableFirst: first.EnableWindow(FALSE); break;
+        case enableFirst: first.EnableWindow(TRUE); break;
+        }
+    }
+    EXPECT_EQ(Enabled(IDC_FIRST_EDIT), c.firstEdit);
+    EXPECT_EQ(Enabled(IDC_SHARED_EDIT), c.sharedEdit);
+    EXPECT_EQ(Enabled(IDC_SECOND_EDIT), c.secondEdit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, OverlappingGroupBoxes,
+    testing::Values(OverlapCase{"CheckingOne", {checkFirst}, TRUE, FALSE, FALSE},
+                    OverlapCase{"CheckingBoth", {checkSecond, checkFirst}, TRUE, TRUE, TRUE},
+                    OverlapCase{"ClearingOneOfBoth", {checkSecond, checkFirst, clearFirst}, FALSE, FALSE, FALSE},
+                    OverlapCase{"ClearingTheOther", {checkSecond, checkFirst, clearSecond}, FALSE, FALSE, FALSE},
+                    OverlapCase{"ClickingTheTitle", {clickFirst}, TRUE, FALSE, FALSE},
+                    OverlapCase{"DisablingAndEnablingTheBox", {checkSecond, checkFirst, disableFirst, enableFirst},
+                                TRUE, TRUE, TRUE}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -2,6 +2,8 @@
 // callback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -198,3 +200,45 @@ TEST_F(TooltipListFixture, TheAnsiRequestGetsTheTextInTheAnsiCodePage)
     ASSERT_EQ(info.lpszText, info.szText);
     EXPECT_STREQ(info.szText, "Left\\file.txt");
 }
+
+// The ANSI request's buffer holds 79 bytes and a null; in a double-byte code page a character
+// may take two of them, so the text is cut where it fits, never inside a character.
+struct AnsiTipCase
+{
+    const char* name;
+    UINT nCodePage;
+    std::wstring text;
+    std::wstring shown;  // the beginning that the tip shows
+    friend void PrintTo(const AnsiTipCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TooltipListAnsiText : public testing::TestWithParam<AnsiTipCase>
+{
+};
+
+TEST_P(TooltipListAnsiText, IsCutToFitInBytesBetweenCharacters)
+{
+    const AnsiTipCase& c = GetParam();
+    char buffer[80];
+    std::memset(buffer, '#', sizeof(buffer));
+    const int cb = CopyTipTextAnsi(c.text.c_str(), c.nCodePage, 79, buffer, static_cast<int>(sizeof(buffer)));
+    ASSERT_GE(cb, 0);
+    ASSERT_LT(cb, 80);
+    EXPECT_EQ(buffer[cb], '\0');
+    EXPECT_EQ(static_cast<int>(std::strlen(buffer)), cb);
+    wchar_t back[80] = {};
+    const int cch = MultiByteToWideChar(c.nCodePage, MB_ERR_INVALID_CHARS, buffer, cb, back, 80);
+    EXPECT_EQ(std::wstring(back, static_cast<size_t>(std::max(cch, 0))), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CodePages, TooltipListAnsiText,
+    testing::Values(
+        AnsiTipCase{"AsciiIn932", 932, std::wstring(100, L'x'), std::wstring(79, L'x')},
+        AnsiTipCase{"DoubleByteCharacters", 932, std::wstring(79, L'\x3042'), std::wstring(39, L'\x3042')},
+        AnsiTipCase{"ALastCharacterThatWouldNotFit", 932, L"a" + std::wstring(40, L'\x65E5'), L"a" + std::wstring(39, L'\x65E5')},
+        AnsiTipCase{"MixedThatFits", 932, L"D:\\R&D\\" + std::wstring(30, L'\x8CC7') + L".txt",
+                    L"D:\\R&D\\" + std::wstring(30, L'\x8CC7') + L".txt"},
+        AnsiTipCase{"SingleByteCodePage", 1252, std::wstring(90, L'\xE9'), std::wstring(79, L'\xE9')},
+        AnsiTipCase{"NoHalfOfASurrogatePair", 1252, std::wstring(78, L'x') + L"\xD83D\xDE00", std::wstring(78, L'x')}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -127,7 +127,7 @@ int LogPixelsY()
 
 bool IsWrapped(const Drawn& d)
 {
-    return d.nFormat == (DT_WORDBREAK | DT_EXTERNALLEADING);
+    return d.nFormat == (DT_WORDBREAK | DT_EXTERNALLEADING | DT_NOPREFIX);
 }
 
 }  // namespace

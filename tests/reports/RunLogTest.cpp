@@ -2,6 +2,8 @@
 // real compares and synchronisations of small trees, and what is on disk when writing fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
 #include <functional>
 #include <memory>
 #include <regex>
@@ -43,6 +45,71 @@ std::wstring Text(UINT id) { return LoadResString(id).str(); }
 
 std::wstring Red(const std::wstring& text) { return L"<font color=\"red\">" + text + L"</font>"; }
 
+// HTML text as a browser shows it: the character references decoded.
+std::wstring HtmlDecoded(const std::wstring& html)
+{
+    static const struct {
+        const wchar_t* name;
+        wchar_t c;
+    } named[] = {{L"amp", L'&'}, {L"lt", L'<'}, {L"gt", L'>'}, {L"quot", L'"'}, {L"apos", L'\''}};
+    std::wstring text;
+    for (size_t i = 0; i < html.size(); ++i) {
+        const size_t end = html[i] == L'&' ? html.find(L';', i) : std::wstring::npos;
+        if (end == std::wstring::npos) {
+            text += html[i];
+            continue;
+        }
+        const std::wstring ref = html.substr(i + 1, end - i - 1);
+        bool decoded = false;
+        if (ref.size() > 1 && ref[0] == L'#') {
+            const bool hex = ref[1] == L'x' || ref[1] == L'X';
+            text += static_cast<wchar_t>(std::wcstoul(ref.c_str() + (hex ? 2 : 1), nullptr, hex ? 16 : 10));
+            decoded = true;
+        }
+        for (const auto& n : named)
+            if (!decoded && ref == n.name) {
+                text += n.c;
+                decoded = true;
+            }
+        if (decoded)
+            i = end;
+        else
+            text += html[i];
+    }
+    return text;
+}
+
+// Every tag of an HTML text in order, as a browser's tokenizer finds them: from "<" to the ">"
+// that is not inside a quoted attribute value; comments whole.
+std::vector<std::wstring> HtmlTags(const std::wstring& html)
+{
+    std::vector<std::wstring> tags;
+    for (size_t at = html.find(L'<'); at != std::wstring::npos; at = html.find(L'<', at)) {
+        size_t end = std::wstring::npos;
+        if (html.compare(at, 4, L"<!--") == 0) {
+            end = html.find(L"-->", at);
+            end = end == std::wstring::npos ? html.size() : end + 3;
+        } else {
+            wchar_t quote = 0;
+            for (end = at + 1; end < html.size(); ++end) {
+                const wchar_t c = html[end];
+                if (quote != 0) {
+                    if (c == quote)
+                        quote = 0;
+                } else if (c == L'"' || c == L'\'') {
+                    quote = c;
+                } else if (c == L'>') {
+                    break;
+                }
+            }
+            end = std::min(end + 1, html.size());
+        }
+        tags.push_back(html.substr(at, end - at));
+        at = end;
+    }
+    return tags;
+}
+
 struct Cell {
     std::wstring cls;
     std::wstring text;
@@ -55,7 +122,7 @@ struct Section {
 };
 
 // The sections after the head, as a browser would read their tables: the title, then each
-// row's cells with their style class. A row ends at "</TR>".
+// row's cells with their style class, their text decoded. A row ends at "</TR>".
 std::vector<Section> ReadSections(const std::wstring& log)
 {
     std::vector<Section> sections;
@@ -63,7 +130,7 @@ std::vector<Section> ReadSections(const std::wstring& log)
     for (size_t at = log.find(L"<CAPTION>"); at != std::wstring::npos; at = log.find(L"<CAPTION>", at + 1)) {
         Section section;
         const size_t titleEnd = log.find(L"</CAPTION>", at);
-        section.title = log.substr(at + 9, titleEnd - at - 9);
+        section.title = HtmlDecoded(log.substr(at + 9, titleEnd - at - 9));
         const size_t tableEnd = log.find(L"</TABLE>", titleEnd);
         const std::wstring body = log.substr(titleEnd, tableEnd - titleEnd);
         size_t rowStart = 0;
@@ -72,7 +139,8 @@ std::vector<Section> ReadSections(const std::wstring& log)
             const std::wstring rowText = body.substr(rowStart, rowEnd + 5 - rowStart);
             Row row;
             for (std::wsregex_iterator it(rowText.begin(), rowText.end(), cell), end; it != end; ++it)
-                row.push_back({(*it)[1].str(), (*it)[3].str(), (*it)[2].str().find(L"colspan=\"4\"") != std::wstring::npos});
+                row.push_back({(*it)[1].str(), HtmlDecoded((*it)[3].str()),
+                               (*it)[2].str().find(L"colspan=\"4\"") != std::wstring::npos});
             if (!row.empty())
                 section.rows.push_back(row);
         }
@@ -556,6 +624,202 @@ TEST_F(RunLogTest, FoldersTheScanCouldNotEnterAreListedWithTheirRecordedPaths)
     // The kinds follow the skipped folders.
     EXPECT_EQ(sections[1].title, KindTitle(IDS_LB_J_I_COPIED_TO_LEFT, 0));
 }
+
+// ---- names that are markup
+
+// Windows refuses <, >, " and | in names, yet a tree may hold them (a share, a disk another
+// system wrote). Under Wine such entries are made, and removed, on the host's side, through
+// its shell; the scan then finds them as they are spelt.
+std::string HostPath(const std::wstring& path)
+{
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    const auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    char* name = unixName != nullptr ? unixName(path.c_str()) : nullptr;
+    std::string text = name != nullptr ? name : "";
+    HeapFree(GetProcessHeap(), 0, name);
+    return text;
+}
+
+std::string ShellQuoted(const std::string& text)
+{
+    std::string quoted = "'";
+    for (char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Runs a shell script on the host, its file and its finishing mark kept in 'folder'. Wine does
+// not wait for a host program, nor tell its exit code: the script's last step leaves the mark,
+// which is awaited.
+bool RunOnHost(std::string script, const std::wstring& folder)
+{
+    const std::wstring scriptPath = folder + L"\\host-script.sh";
+    const std::wstring donePath = folder + L"\\host-script.done";
+    script = "set -e\n" + script + "printf x > " + ShellQuoted(HostPath(folder) + "/host-script.done") + "\n";
+    if (HostPath(folder).empty() || !testsupport::WriteFileBytes(scriptPath, script))
+        return false;
+    const std::string hostScript = HostPath(scriptPath);
+    std::wstring command = L"Z:\\bin\\sh \"" + std::wstring(hostScript.begin(), hostScript.end()) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    for (int i = 0; i < 600 && !PathExists(donePath); ++i)
+        Sleep(100);
+    const bool done = PathExists(donePath);
+    DeleteFileW(donePath.c_str());
+    DeleteFileW(scriptPath.c_str());
+    return done;
+}
+
+// Makes the entries below root; folders end in "\".
+bool MakeHostEntries(const std::wstring& root, const std::vector<std::wstring>& entries)
+{
+    std::string script;
+    for (std::wstring entry : entries) {
+        const bool folder = !entry.empty() && entry.back() == L'\\';
+        if (folder)
+            entry.pop_back();
+        for (wchar_t& c : entry)
+            if (c == L'\\')
+                c = L'/';
+        std::string name(entry.size() * 4 + 1, '\0');
+        name.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, entry.c_str(), static_cast<int>(entry.size()),
+                                                            name.data(), static_cast<int>(name.size()), nullptr, nullptr)));
+        const std::string path = ShellQuoted(HostPath(root) + "/" + name);
+        script += folder ? "mkdir -p " + path + "\n" : "printf x > " + path + "\n";
+    }
+    return RunOnHost(script, root);
+}
+
+// Removes what lies below root, whatever its names.
+bool RemoveHostEntries(const std::wstring& root)
+{
+    const std::string host = HostPath(root);
+    return !host.empty() && RunOnHost("find " + ShellQuoted(host) + " -mindepth 1 -delete\n", root);
+}
+
+std::wstring Replaced(std::wstring text, const std::wstring& from, const std::wstring& to)
+{
+    for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// Every path cell of the log's sections, decoded: the skipped folders' first cells, and the
+// cells between the time and the outcome of the kinds' rows.
+std::vector<std::wstring> PathCells(const std::wstring& log)
+{
+    std::vector<std::wstring> cells;
+    for (const Section& section : ReadSections(log))
+        for (const Row& row : section.rows) {
+            if (row.size() == 2)
+                cells.push_back(row[0].text);
+            for (size_t i = 1; i + 1 < row.size(); ++i)
+                cells.push_back(row[i].text);
+        }
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+struct HostileNameCase {
+    const char* name;
+    const wchar_t* text;
+    friend void PrintTo(const HostileNameCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class RunLogNames : public RunLogTest, public ::testing::WithParamInterface<HostileNameCase> {
+protected:
+    void TearDown() override
+    {
+        EXPECT_TRUE(RemoveHostEntries(m_root));
+        RunLogTest::TearDown();
+    }
+};
+
+// A run over a tree whose files and folders carry the name, in a job that carries it in its
+// name, its folders (where Windows takes it) and its masks, with a folder the scan could not
+// enter. The log must hold no markup from the name: its tags are those of the same run with a
+// tame name in its place, and each name, path and mask reads as written.
+TEST_P(RunLogNames, EveryNameReadsAsWrittenAndAddsNoMarkup)
+{
+    const std::wstring name = GetParam().text;
+    const std::wstring tame = L"Tame0";
+    const bool windowsName = name.find_first_of(L"<>:\"/\\|?*") == std::wstring::npos;
+    const std::wstring inJob = windowsName ? name : L"R&D";
+    m_left = m_root + L"\\Left " + inJob;
+    m_right = m_root + L"\\Right " + inJob;
+    CreateDirectoryW(m_left.c_str(), nullptr);
+    CreateDirectoryW(m_right.c_str(), nullptr);
+    m_job.m_strName = (L"Job " + inJob).c_str();
+    m_job.m_strLeftFolder = m_left.c_str();
+    m_job.m_strRightFolder = m_right.c_str();
+    m_job.m_strExcludeFiles = (name + L"*.bak").c_str();
+    m_job.m_strExcludeFolders = (name + L".skip").c_str();
+    m_job.m_strIncludeFiles = (L"*;" + name).c_str();
+    ASSERT_TRUE(MakeHostEntries(m_left, {name + L".txt", name + L"\\", name + L"\\in " + name + L".txt"}));
+    ASSERT_TRUE(MakeHostEntries(m_right, {L"r " + name + L".txt"}));
+    Compare();
+    const std::wstring skipped = L"\\\\?\\" + m_left + L"\\sub" + name + L"\\*";
+    m_engine->AddSkippedFolder(ERROR_ACCESS_DENIED, skipped);
+    m_engine->Synchronize();
+    ASSERT_EQ(m_engine->WriteReport().m_nMessageId, 0);
+    const std::wstring log = Utf16(ReadFileBytes(m_engine->GetLogFilePath()));
+    ASSERT_FALSE(log.empty());
+
+    // The same run with every name made tame.
+    CSettings& job = m_engine->m_job;
+    for (CString* text : {&job.m_strName, &job.m_strLeftFolder, &job.m_strRightFolder, &job.m_strExcludeFiles,
+                          &job.m_strExcludeFolders, &job.m_strIncludeFiles})
+        *text = Replaced(text->str(), name, tame).c_str();
+    for (const auto& row : m_engine->m_arrRows)
+        for (CCompareSide* side : {&row->m_left, &row->m_right})
+            side->m_strPath = Replaced(side->m_strPath.str(), name, tame).c_str();
+    // Folders that Windows cannot open by such a name are skipped by the scan itself.
+    std::vector<std::pair<DWORD, std::wstring>> skippedFolders;
+    for (const CSyncLogEntry& entry : m_engine->m_arrSkipped)
+        skippedFolders.push_back({entry.m_dwError, Replaced(entry.m_pszPath, name, tame)});
+    m_engine->m_arrSkipped.clear();
+    for (const auto& [error, path] : skippedFolders)
+        m_engine->AddSkippedFolder(error, path);
+    ASSERT_EQ(m_engine->WriteReport().m_nMessageId, 0);
+    const std::wstring tameLog = Utf16(ReadFileBytes(m_engine->GetLogFilePath()));
+    ASSERT_FALSE(tameLog.empty());
+    ASSERT_NE(tameLog, log);
+
+    EXPECT_EQ(HtmlTags(log), HtmlTags(tameLog));
+
+    for (const wchar_t* placeholder : {L"|JOB_NAME|", L"|LEFT_FOLDER|", L"|RIGHT_FOLDER|", L"|INCLUDE_FILES|",
+                                       L"|EXCLUDE_FILES|", L"|EXCLUDE_FOLDERS|"})
+        EXPECT_EQ(HtmlDecoded(HeadValue(log, placeholder)), Replaced(HtmlDecoded(HeadValue(tameLog, placeholder)), tame, name))
+            << testing::PrintToString(std::wstring(placeholder));
+    EXPECT_EQ(HtmlDecoded(HeadValue(log, L"|JOB_NAME|")), L"Job " + inJob);
+
+    std::vector<std::wstring> expected;
+    for (const std::wstring& cell : PathCells(tameLog))
+        expected.push_back(Replaced(cell, tame, name));
+    std::sort(expected.begin(), expected.end());
+    const std::vector<std::wstring> cells = PathCells(log);
+    EXPECT_EQ(cells, expected);
+    // The names reached the log: the file at the top of the left tree and the skipped folder.
+    EXPECT_NE(std::find(cells.begin(), cells.end(), m_left + L"\\" + name + L".txt"), cells.end());
+    EXPECT_NE(std::find(cells.begin(), cells.end(), skipped), cells.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, RunLogNames,
+    ::testing::Values(HostileNameCase{"ImageTag", L"<img src=x onerror=alert(1)>"},
+                      HostileNameCase{"BoldTag", L"sub<b>x"},
+                      HostileNameCase{"EscapedAmpersand", L"a&amp;b"},
+                      HostileNameCase{"Ampersand", L"Tom & Jerry"},
+                      HostileNameCase{"Quotes", L"say \"hi\""},
+                      HostileNameCase{"Apostrophe", L"it's"},
+                      HostileNameCase{"Comment", L"<!-- a"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the head's values
 
