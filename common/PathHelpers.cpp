@@ -27,10 +27,12 @@ bool DeleteToRecycleBin(const CString& path, DWORD* error)
     op.pFrom = from.data();
     op.pTo = nullptr;
     op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO;
-    if (SHFileOperationW(&op) == 0)
+    // The shell gives its error as the result and leaves the thread's last error alone.
+    const int result = SHFileOperationW(&op);
+    if (result == 0 && !op.fAnyOperationsAborted)
         return true;
     if (error != nullptr)
-        *error = GetLastError();
+        *error = result != 0 ? ShellOperationError(result) : ERROR_CANCELLED;
     return false;
 }
 
@@ -56,6 +58,34 @@ bool DeleteForGood(const CString& path, DWORD* error, bool isFolder)
 }
 
 }  // namespace
+
+DWORD ShellOperationError(int result)
+{
+    // Codes the shell kept from its 16-bit days; they fall among the system's own numbers, whose
+    // texts would then tell something else.
+    struct Legacy {
+        int result;
+        DWORD error;
+    };
+    static const Legacy legacy[] = {
+        {0x74, ERROR_ACCESS_DENIED},         // the root folder of a volume
+        {0x75, ERROR_CANCELLED},             // the operation was cancelled
+        {0x78, ERROR_ACCESS_DENIED},         // the source could not be reached
+        {0x79, ERROR_FILENAME_EXCED_RANGE},  // the path is too deep
+        {0x7C, ERROR_BAD_PATHNAME},          // the path is not valid
+        {0x81, ERROR_FILENAME_EXCED_RANGE},  // the name is too long
+        {0x86, ERROR_WRITE_PROTECT},         // the source is on a CD-ROM
+        {0x87, ERROR_WRITE_PROTECT},         // on a DVD
+        {0x88, ERROR_WRITE_PROTECT},         // on a writable CD
+        {0xB7, ERROR_FILENAME_EXCED_RANGE},  // a path grew past MAX_PATH
+        {0x402, ERROR_PATH_NOT_FOUND},       // "unknown", given for a path that is not there
+    };
+    for (const Legacy& l : legacy) {
+        if (l.result == result)
+            return l.error;
+    }
+    return static_cast<DWORD>(result);
+}
 
 CString StripLongPathPrefix(const CString& path)
 {

@@ -29,6 +29,10 @@ CString AddLongPathPrefix(const CString& path);
 // error code and the result is false.
 bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder);
 
+// The system error code for a result of SHFileOperationW other than 0: its own codes that
+// only look like system ones become the nearest system code; every other result is one.
+DWORD ShellOperationError(int result);
+
 // The root of the volume that holds a path: D gives D:\, D:\data gives D:\, \\srv\sh\d gives
 // \\srv\sh\.
 CString GetVolumeRootPath(const CString& path);

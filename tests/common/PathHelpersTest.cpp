@@ -123,6 +123,7 @@ TEST(DeleteFileOrFolder, ExtendedLengthPathIsDeletedForGood)
 struct DeleteFailureCase {
     const wchar_t* name;
     bool isFolder;
+    bool toRecycleBin;
     DWORD error;
 };
 
@@ -130,17 +131,47 @@ class DeleteFileOrFolderFailure : public testing::TestWithParam<DeleteFailureCas
 
 TEST_P(DeleteFileOrFolderFailure, ReportsTheSystemsError)
 {
+    const DeleteFailureCase& c = GetParam();
+    if (c.toRecycleBin)
+        TrashFilesFolder();
     std::wstring folder = NewScratchFolder(L"delfail");
-    MakeTree(folder, {testsupport::Folder(L"full"), testsupport::File(L"full\\inside.txt", 4, {})});
+    MakeTree(folder, {testsupport::Folder(L"full"), testsupport::File(L"full\\inside.txt", 4, {}),
+                      testsupport::File(L"held.txt", 4, {})});
+    // Another program holds this one open without sharing.
+    HANDLE held = CreateFileW((folder + L"\\held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     DWORD error = 0;
-    EXPECT_FALSE(DeleteFileOrFolder((folder + L"\\" + GetParam().name).c_str(), false, &error, GetParam().isFolder));
-    EXPECT_EQ(error, GetParam().error);
+    EXPECT_FALSE(DeleteFileOrFolder((folder + L"\\" + c.name).c_str(), c.toRecycleBin, &error, c.isFolder));
+    EXPECT_EQ(error, c.error);
+    CloseHandle(held);
     RemoveTree(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, DeleteFileOrFolderFailure,
-                         testing::Values(DeleteFailureCase{L"missing.txt", false, ERROR_FILE_NOT_FOUND},
-                                         DeleteFailureCase{L"full", true, ERROR_DIR_NOT_EMPTY}));
+                         testing::Values(DeleteFailureCase{L"missing.txt", false, false, ERROR_FILE_NOT_FOUND},
+                                         DeleteFailureCase{L"full", true, false, ERROR_DIR_NOT_EMPTY},
+                                         DeleteFailureCase{L"held.txt", false, false, ERROR_SHARING_VIOLATION},
+                                         DeleteFailureCase{L"missing.txt", false, true, ERROR_FILE_NOT_FOUND},
+                                         DeleteFailureCase{L"held.txt", false, true, ERROR_SHARING_VIOLATION}));
+
+struct ShellResultCase {
+    int result;
+    DWORD error;
+};
+
+class ShellOperationResult : public testing::TestWithParam<ShellResultCase> {};
+
+TEST_P(ShellOperationResult, GivesTheSystemsCode)
+{
+    EXPECT_EQ(ShellOperationError(GetParam().result), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ShellOperationResult,
+    testing::Values(ShellResultCase{ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+                    ShellResultCase{ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND}, ShellResultCase{0x78, ERROR_ACCESS_DENIED},
+                    ShellResultCase{0x75, ERROR_CANCELLED}, ShellResultCase{0x7C, ERROR_BAD_PATHNAME},
+                    ShellResultCase{0xB7, ERROR_FILENAME_EXCED_RANGE}, ShellResultCase{0x402, ERROR_PATH_NOT_FOUND}));
 
 TEST(DeleteFileOrFolder, ToTheRecycleBinTheFileArrivesThere)
 {

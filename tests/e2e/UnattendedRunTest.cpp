@@ -242,6 +242,64 @@ TEST_F(UnattendedRun, UnknownJobEndsWithoutAWordAndKeepsNothing)
     EXPECT_TRUE(other.NoticesAbout(job.m_name).empty());
 }
 
+// ---- the exit code, as the Task Scheduler and scripts read it
+
+enum class RunSetup { Synchronises, FailsAnOperation, FolderNotListed, LeftRootMissing, UnknownJob, DamagedJobFile };
+
+struct ExitCodeCase {
+    const char* name;
+    RunSetup setup;
+    DWORD exitCode;
+};
+
+class ExitCode : public EndToEndWith<ExitCodeCase> {};
+
+TEST_P(ExitCode, TellsHowTheRunEnded)
+{
+    const ExitCodeCase& c = GetParam();
+    e2e::TestJob job(L"exit code");
+    testsupport::MakeTree(job.m_left, {File(L"copied.txt", 5, kOld), File(L"held.txt", 6, kNew), Folder(L"Held"),
+                                       File(L"Held\\inside.txt", 3, kOld)});
+    testsupport::MakeTree(job.m_right, {File(L"held.txt", 7, kOld)});
+    job.m_job.m_nMethod = smLeftToRightUpdate;
+    if (c.setup == RunSetup::LeftRootMissing)
+        job.m_job.m_strLeftFolder = job.m_folder + L"\\Gone";
+    if (c.setup != RunSetup::UnknownJob)
+        job.Save();
+    if (c.setup == RunSetup::DamagedJobFile) {
+        ASSERT_TRUE(testsupport::WriteFileBytes(job.JobFolder() + L"\\SyncJobSettings.snc", "not a job"));
+    }
+    // The file the run must overwrite, held open by another program without sharing.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.setup == RunSetup::FailsAnOperation) {
+        held = CreateFileW((job.m_right + L"\\held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    // A folder held so, which cannot be listed.
+    if (c.setup == RunSetup::FolderNotListed) {
+        held = CreateFileW((job.m_left + L"\\Held").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+
+    const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+
+    ASSERT_TRUE(result.started);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExitCode,
+                         testing::Values(ExitCodeCase{"Synchronised", RunSetup::Synchronises, 0},
+                                         ExitCodeCase{"UnknownJob", RunSetup::UnknownJob, 1},
+                                         ExitCodeCase{"DamagedJobFile", RunSetup::DamagedJobFile, 1},
+                                         ExitCodeCase{"RootFolderMissing", RunSetup::LeftRootMissing, 2},
+                                         ExitCodeCase{"OperationFailed", RunSetup::FailsAnOperation, 3},
+                                         ExitCodeCase{"FolderNotListed", RunSetup::FolderNotListed, 3}),
+                         [](const testing::TestParamInfo<ExitCodeCase>& info) { return info.param.name; });
+
 // ---- the forms of the command line
 
 struct SwitchFormCase {
