@@ -105,6 +105,40 @@ CString AddLongPathPrefix(const CString& path)
     return CString(kLongPrefix) + path;
 }
 
+std::wstring GetFinalPath(const CString& path)
+{
+    // No access is asked for, only the name: any item that can be listed can be opened so.
+    HANDLE h = CreateFileW(AddLongPathPrefix(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::wstring();
+    std::wstring resolved(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
+    if (n >= resolved.size()) {
+        resolved.resize(n);
+        n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
+    }
+    CloseHandle(h);
+    resolved.resize(n < resolved.size() ? n : 0);
+    return resolved;
+}
+
+bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer)
+{
+    // A volume's root ends in "\"; no other folder does.
+    auto length = [](const std::wstring& path) {
+        size_t n = path.size();
+        while (n > 0 && path[n - 1] == L'\\')
+            --n;
+        return n;
+    };
+    const size_t in = length(inner), out = length(outer);
+    if (out == 0 || in < out || (in > out && inner[out] != L'\\'))
+        return false;
+    return CompareStringOrdinal(inner.c_str(), static_cast<int>(out), outer.c_str(), static_cast<int>(out), TRUE) ==
+           CSTR_EQUAL;
+}
+
 bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder)
 {
     return toRecycleBin ? DeleteToRecycleBin(path, error) : DeleteForGood(path, error, isFolder);

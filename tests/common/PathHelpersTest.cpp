@@ -189,6 +189,47 @@ TEST(DeleteFileOrFolder, ToTheRecycleBinTheFileArrivesThere)
     RemoveTree(folder);
 }
 
+struct InsideCase {
+    const wchar_t* inner;
+    const wchar_t* outer;
+    bool inside;
+};
+
+class FolderInside : public testing::TestWithParam<InsideCase> {};
+
+TEST_P(FolderInside, OnlyTheFolderItselfOrOneBelowIt)
+{
+    EXPECT_EQ(FolderIsOrLiesInside(GetParam().inner, GetParam().outer), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FolderInside,
+    testing::Values(InsideCase{L"\\\\?\\D:\\data", L"\\\\?\\D:\\data", true},
+                    InsideCase{L"\\\\?\\D:\\Data\\Sub", L"\\\\?\\d:\\data", true},
+                    InsideCase{L"\\\\?\\D:\\data\\a\\b", L"\\\\?\\D:\\data\\", true},
+                    InsideCase{L"\\\\?\\D:\\anything", L"\\\\?\\D:\\", true},
+                    InsideCase{L"\\\\?\\D:\\", L"\\\\?\\D:\\", true},
+                    InsideCase{L"\\\\?\\D:\\data2", L"\\\\?\\D:\\data", false},
+                    InsideCase{L"\\\\?\\D:\\data", L"\\\\?\\D:\\data\\sub", false},
+                    InsideCase{L"\\\\?\\E:\\data", L"\\\\?\\D:\\data", false},
+                    InsideCase{L"\\\\?\\UNC\\srv\\sh\\a", L"\\\\?\\UNC\\srv\\sh", true},
+                    InsideCase{L"\\\\?\\UNC\\srv\\share", L"\\\\?\\UNC\\srv\\sh", false},
+                    InsideCase{L"\\\\?\\D:\\data", L"", false}));
+
+TEST(FinalPath, FollowsLinksAndGivesTheFileSystemsLetterCase)
+{
+    std::wstring folder = NewScratchFolder(L"final");
+    MakeTree(folder, {testsupport::Folder(L"Real"), testsupport::Folder(L"Real\\Sub")});
+    ASSERT_TRUE(testsupport::MakeSymbolicLink(folder + L"\\Alias", folder + L"\\Real"));
+    const std::wstring real = GetFinalPath((folder + L"\\Real\\Sub").c_str());
+    EXPECT_EQ(real.substr(0, 4), L"\\\\?\\");
+    EXPECT_EQ(GetFinalPath((folder + L"\\REAL\\sub").c_str()), real);
+    EXPECT_EQ(GetFinalPath((folder + L"\\Alias\\Sub").c_str()), real);
+    EXPECT_EQ(GetFinalPath(AddLongPathPrefix((folder + L"\\Alias\\Sub").c_str())), real);
+    EXPECT_EQ(GetFinalPath((folder + L"\\Missing").c_str()), L"");
+    RemoveTree(folder);
+}
+
 TEST(DataFolder, IsTheMakersFolderOfTheMajorVersionInTheUsersApplicationData)
 {
     wchar_t appData[MAX_PATH] = {};

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "classlib/AfxDateTime.h"
+#include "common/ResStrings.h"
 #include "common/ValueSets.h"
+#include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/TestFolders.h"
@@ -231,6 +233,83 @@ TEST_P(MissingRoot, GivesStatusOneTheLastRunAndOneLogAndSynchronisesNothing)
 INSTANTIATE_TEST_SUITE_P(Roots, MissingRoot,
                          testing::Values(MissingRootCase{"Left", true}, MissingRootCase{"Right", false}),
                          [](const testing::TestParamInfo<MissingRootCase>& info) { return info.param.name; });
+
+// ---- a pair of roots of which one lies inside the other
+
+enum class NestedPair { LeftInsideRight, RightInsideLeft, SameFolder, LeftInsideRightThroughALink };
+
+struct NestedRootsCase {
+    const char* name;
+    NestedPair pair;
+    int method;
+};
+
+class NestedRoots : public EndToEndWith<NestedRootsCase> {};
+
+TEST_P(NestedRoots, ChangeNothingGiveStatusOneAndTheReasonInTheLog)
+{
+    const NestedRootsCase& c = GetParam();
+    e2e::TestJob job(L"nested roots");
+    // The sub-folder holds the only copy of its file; a mirror into the folder around it would
+    // delete it as missing on the other side.
+    testsupport::MakeTree(job.m_right, {File(L"outer.txt", 5, kOld), Folder(L"Sub"), File(L"Sub\\only here.txt", 6, kNew),
+                                        Folder(L"Sub\\Deeper"), File(L"Sub\\Deeper\\deep.txt", 7, kOld)});
+    testsupport::MakeTree(job.m_left, {File(L"left.txt", 8, kOld)});
+    switch (c.pair) {
+    case NestedPair::LeftInsideRight:
+        job.m_job.m_strLeftFolder = job.m_right + L"\\Sub";
+        break;
+    case NestedPair::RightInsideLeft:
+        job.m_job.m_strLeftFolder = job.m_right;
+        job.m_job.m_strRightFolder = job.m_right + L"\\Sub";
+        break;
+    case NestedPair::SameFolder:
+        job.m_job.m_strLeftFolder = job.m_right;
+        break;
+    case NestedPair::LeftInsideRightThroughALink:
+        ASSERT_TRUE(testsupport::MakeSymbolicLink(job.m_folder + L"\\Alias", job.m_right));
+        job.m_job.m_strLeftFolder = job.m_folder + L"\\Alias\\Sub";
+        break;
+    }
+    job.m_job.m_nMethod = c.method;
+    job.Save();
+    const Side before = ReadSide(job.m_folder);
+
+    const COleDateTime started = Now();
+    const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
+    const COleDateTime ended = Now();
+    const Side after = ReadSide(job.m_folder);
+    DeleteFileW((job.m_folder + L"\\Alias").c_str());
+
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 2u);
+    ASSERT_EQ(after.size(), before.size()) << "nothing is added or deleted";
+    for (const auto& [path, item] : before) {
+        ASSERT_TRUE(after.count(path)) << testing::PrintToString(path);
+        EXPECT_EQ(after.at(path).content, item.content) << testing::PrintToString(path);
+        EXPECT_EQ(CompareFileTime(&after.at(path).time, &item.time), 0) << testing::PrintToString(path);
+    }
+    const CSettings stored = job.Load();
+    EXPECT_EQ(stored.m_nStatus, lrsRootFolderFailed);
+    EXPECT_TRUE(stored.m_dtLastRun >= started && stored.m_dtLastRun <= ended);
+    ExpectOneLogOfTheRun(job);
+    const std::vector<std::wstring> logs = job.Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::wstring reason = LoadResString(IDS_ERR_FOLDERS_NESTED).str();
+    ASSERT_FALSE(reason.empty());
+    EXPECT_NE(job.LogText(logs[0]).find(reason), std::wstring::npos) << "the log tells why nothing was synchronised";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, NestedRoots,
+    testing::Values(NestedRootsCase{"LeftInsideRightMirrored", NestedPair::LeftInsideRight, smLeftToRightMirror},
+                    NestedRootsCase{"LeftInsideRightTwoWay", NestedPair::LeftInsideRight, smTwoWayNewerWins},
+                    NestedRootsCase{"RightInsideLeftMirroredToTheLeft", NestedPair::RightInsideLeft,
+                                    smRightToLeftMirror},
+                    NestedRootsCase{"SameFolderMirrored", NestedPair::SameFolder, smLeftToRightMirror},
+                    NestedRootsCase{"LeftInsideRightThroughALinkMirrored", NestedPair::LeftInsideRightThroughALink,
+                                    smLeftToRightMirror}),
+    [](const testing::TestParamInfo<NestedRootsCase>& info) { return info.param.name; });
 
 TEST_F(UnattendedRun, UnknownJobEndsWithoutAWordAndKeepsNothing)
 {
