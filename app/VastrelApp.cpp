@@ -37,12 +37,13 @@ void BroadcastToApplications(UINT message, WPARAM wParam)
 
 // Runs one worker to its end. The thread object deletes itself when the thread ends, so the
 // wait is on a duplicate of its handle, which stays valid however early that happens.
-void RunWorkerToEnd(AFX_THREADPROC proc, JOB_RUN* run)
+// False when the thread could not be started.
+bool RunWorkerToEnd(AFX_THREADPROC proc, JOB_RUN* run)
 {
     CWinThread* thread = AfxBeginThread(proc, run, THREAD_PRIORITY_NORMAL, 0, CREATE_SUSPENDED, nullptr);
     if (!thread) {
         delete run;
-        return;
+        return false;
     }
     HANDLE process = GetCurrentProcess();
     HANDLE handle = nullptr;
@@ -50,13 +51,14 @@ void RunWorkerToEnd(AFX_THREADPROC proc, JOB_RUN* run)
         thread->ResumeThread();
         WaitForSingleObject(handle, INFINITE);
         CloseHandle(handle);
-        return;
+        return true;
     }
     // Without a duplicate the thread object is kept until the wait is over.
     thread->m_bAutoDelete = FALSE;
     thread->ResumeThread();
     WaitForSingleObject(thread->m_hThread, INFINITE);
     delete thread;
+    return true;
 }
 
 // The resource library beside the program, by its full path. By its bare name the system would
@@ -70,6 +72,16 @@ CString ResourceLibraryPath()
 }
 
 }  // namespace
+
+int SynchronizedRunExitCode(int status, int skippedFolders)
+{
+    if (status == lrsStoppedByUser)
+        return uecStopped;
+    // A folder that could not be listed was left as it was: the job is not in step there.
+    if (status == lrsSynchronizedUnattendedWithFailures || status == lrsSynchronizedWithFailures || skippedFolders > 0)
+        return uecFinishedWithFailures;
+    return uecSynchronized;
+}
 
 CString CVastrelApp::MakeObjectName(LPCWSTR guid)
 {
@@ -182,7 +194,8 @@ int CVastrelApp::ExitInstance()
     if (m_bOleInitialized)
         OleUninitialize();
     m_bOleInitialized = false;
-    return CWinApp::ExitInstance();
+    const int code = CWinApp::ExitInstance();
+    return m_cmdInfo.m_strJobName.IsEmpty() ? code : m_nRunExitCode;
 }
 
 void CVastrelApp::PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow)
@@ -198,17 +211,21 @@ CErrorInfo CVastrelApp::RunJobFromCommandLine(const CString& jobName)
     m_nAppState = asCompareStarting;
     g_bRunAllowed = 1;
 
+    m_nRunExitCode = uecJobNotLoaded;
     CSettings job;
     CErrorInfo loaded = LoadJobByName(jobName, job);
     if (!loaded.Succeeded())
         return loaded;
 
+    m_nRunExitCode = uecStopped;
     RunWorkerToEnd(CompareThreadProc, new JOB_RUN{job, nullptr});
 
+    CSyncEngine& engine = g_SyncEngine;
     if (m_nAppState == asCompared) {
         m_nAppState = asSyncStarting;
         // The synchronisation thread saves the job, writes its log and sends the notice.
-        RunWorkerToEnd(SyncThreadProc, new JOB_RUN{job, nullptr});
+        if (RunWorkerToEnd(SyncThreadProc, new JOB_RUN{job, nullptr}))
+            m_nRunExitCode = SynchronizedRunExitCode(engine.m_job.m_nStatus, engine.m_nSkippedFolders);
         return CErrorInfo();
     }
     // A compare that never started has nothing to keep: saving the engine's job copy then
@@ -216,8 +233,8 @@ CErrorInfo CVastrelApp::RunJobFromCommandLine(const CString& jobName)
     if (m_nAppState != asCompareFailed)
         return CErrorInfo();
 
+    m_nRunExitCode = uecRootFolderFailed;
     // The compare thread gave the engine's job copy status 1 and the current time.
-    CSyncEngine& engine = g_SyncEngine;
     engine.m_job.Save();
     CErrorInfo logged = engine.WriteReport();
     PostJobNotify(JOB_NOTIFY(L'U', engine.m_job.m_strName, L""), nullptr);

@@ -14,6 +14,19 @@
 #include "jobs/SharedMailbox.h"
 #include "mainwnd/MainFrame.h"
 
+// The process exit code of an unattended run, for the Task Scheduler and for scripts.
+enum UNATTENDED_EXIT_CODE {
+    uecSynchronized = 0,          // synchronised without a failure
+    uecJobNotLoaded = 1,          // no job of that name, or its file could not be read
+    uecRootFolderFailed = 2,      // a root folder could not be listed, or the two lie inside one another
+    uecFinishedWithFailures = 3,  // synchronised, but operations failed or folders could not be listed
+    uecStopped = 4,               // the run ended before it was done
+};
+
+// The exit code of an unattended run whose synchronisation ended with the job's status
+// (LAST_RUN_STATUS) and had as many folders the scan could not list.
+int SynchronizedRunExitCode(int status, int skippedFolders);
+
 class CVastrelApp : public CVastrelAppBase {
     DECLARE_DYNAMIC(CVastrelApp)
 public:
@@ -26,6 +39,7 @@ public:
     // the main window.
     BOOL InitInstance() override;
     // Frees the resource library and the instance mutex, then carries out the exit action.
+    // After an unattended run the result is the run's UNATTENDED_EXIT_CODE.
     int ExitInstance() override;
 
     // Writes the notice into the mailbox and sends WM_JOB_NOTIFY to the other instances'
@@ -37,6 +51,7 @@ public:
     // Compares and then synchronises the job without a window, each on a worker thread that
     // it waits for. A job that cannot be loaded is that load's record, with nothing kept; a
     // compare that failed at a root folder saves the job with status 1 and writes its log.
+    // Leaves the run's exit code in m_nRunExitCode.
     CErrorInfo RunJobFromCommandLine(const CString& jobName);
 
     // The names of this version's inter-process objects: "<major version>_<guid>".
@@ -47,6 +62,7 @@ public:
     UINT m_uJobNotifyMsg = 0;   // WM_JOB_NOTIFY
     UINT m_uActivateMsg = 0;    // WM_ACTIVATE_INSTANCE
     HANDLE m_hInstanceMutex = nullptr;
+    int m_nRunExitCode = uecSynchronized;  // UNATTENDED_EXIT_CODE of the last unattended run
 
     static constexpr const wchar_t* kMailboxGuid = L"{46D5160F-CDEA-44f0-920F-9C0F733BF33F}";
     static constexpr const wchar_t* kMailboxMutexGuid = L"{5751CCF0-DC7A-425c-BC5B-4DC4B6FC052E}";

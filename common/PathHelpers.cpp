@@ -27,10 +27,12 @@ bool DeleteToRecycleBin(const CString& path, DWORD* error)
     op.pFrom = from.data();
     op.pTo = nullptr;
     op.fFlags = FOF_SILENT | FOF_NOCONFIRMATION | FOF_ALLOWUNDO;
-    if (SHFileOperationW(&op) == 0)
+    // The shell gives its error as the result and leaves the thread's last error alone.
+    const int result = SHFileOperationW(&op);
+    if (result == 0 && !op.fAnyOperationsAborted)
         return true;
     if (error != nullptr)
-        *error = GetLastError();
+        *error = result != 0 ? ShellOperationError(result) : ERROR_CANCELLED;
     return false;
 }
 
@@ -57,6 +59,34 @@ bool DeleteForGood(const CString& path, DWORD* error, bool isFolder)
 
 }  // namespace
 
+DWORD ShellOperationError(int result)
+{
+    // Codes the shell kept from its 16-bit days; they fall among the system's own numbers, whose
+    // texts would then tell something else.
+    struct Legacy {
+        int result;
+        DWORD error;
+    };
+    static const Legacy legacy[] = {
+        {0x74, ERROR_ACCESS_DENIED},         // the root folder of a volume
+        {0x75, ERROR_CANCELLED},             // the operation was cancelled
+        {0x78, ERROR_ACCESS_DENIED},         // the source could not be reached
+        {0x79, ERROR_FILENAME_EXCED_RANGE},  // the path is too deep
+        {0x7C, ERROR_BAD_PATHNAME},          // the path is not valid
+        {0x81, ERROR_FILENAME_EXCED_RANGE},  // the name is too long
+        {0x86, ERROR_WRITE_PROTECT},         // the source is on a CD-ROM
+        {0x87, ERROR_WRITE_PROTECT},         // on a DVD
+        {0x88, ERROR_WRITE_PROTECT},         // on a writable CD
+        {0xB7, ERROR_FILENAME_EXCED_RANGE},  // a path grew past MAX_PATH
+        {0x402, ERROR_PATH_NOT_FOUND},       // "unknown", given for a path that is not there
+    };
+    for (const Legacy& l : legacy) {
+        if (l.result == result)
+            return l.error;
+    }
+    return static_cast<DWORD>(result);
+}
+
 CString StripLongPathPrefix(const CString& path)
 {
     if (!HasLongPrefix(path))
@@ -73,6 +103,40 @@ CString AddLongPathPrefix(const CString& path)
     if (path.Left(2) == L"\\\\")
         return CString(kLongPrefix) + L"UNC" + path.Mid(1);
     return CString(kLongPrefix) + path;
+}
+
+std::wstring GetFinalPath(const CString& path)
+{
+    // No access is asked for, only the name: any item that can be listed can be opened so.
+    HANDLE h = CreateFileW(AddLongPathPrefix(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (h == INVALID_HANDLE_VALUE)
+        return std::wstring();
+    std::wstring resolved(MAX_PATH, L'\0');
+    DWORD n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
+    if (n >= resolved.size()) {
+        resolved.resize(n);
+        n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
+    }
+    CloseHandle(h);
+    resolved.resize(n < resolved.size() ? n : 0);
+    return resolved;
+}
+
+bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer)
+{
+    // A volume's root ends in "\"; no other folder does.
+    auto length = [](const std::wstring& path) {
+        size_t n = path.size();
+        while (n > 0 && path[n - 1] == L'\\')
+            --n;
+        return n;
+    };
+    const size_t in = length(inner), out = length(outer);
+    if (out == 0 || in < out || (in > out && inner[out] != L'\\'))
+        return false;
+    return CompareStringOrdinal(inner.c_str(), static_cast<int>(out), outer.c_str(), static_cast<int>(out), TRUE) ==
+           CSTR_EQUAL;
 }
 
 bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder)

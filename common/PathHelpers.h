@@ -24,10 +24,23 @@ CString StripLongPathPrefix(const CString& path);
 // D:\a gives \\?\D:\a, \\srv\sh\a gives \\?\UNC\srv\sh\a; a prefixed path comes back unchanged.
 CString AddLongPathPrefix(const CString& path);
 
+// The path the file system resolves a file or folder to, in the extended-length form: links and
+// junctions on the way are followed, the letter case is the file system's, and two drive letters
+// or a mapped path that reach the same folder give the same text. Empty when the item cannot be
+// opened.
+std::wstring GetFinalPath(const CString& path);
+// True when 'inner' is the folder 'outer' or lies inside it, both final paths; letters are
+// compared without case.
+bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer);
+
 // Deletes one file (or folder) to the recycle bin or for good; a read-only item deleted for
 // good loses its read-only attribute first. On failure *error (when given) gets the system's
 // error code and the result is false.
 bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder);
+
+// The system error code for a result of SHFileOperationW other than 0: its own codes that
+// only look like system ones become the nearest system code; every other result is one.
+DWORD ShellOperationError(int result);
 
 // The root of the volume that holds a path: D gives D:\, D:\data gives D:\, \\srv\sh\d gives
 // \\srv\sh\.

@@ -9,6 +9,7 @@
 #include "common/VastrelAppBase.h"
 #include "engine/EngineMessages.h"
 #include "engine/SafeFileCopy.h"
+#include "res/resource.h"
 
 CSyncEngine g_SyncEngine;
 
@@ -221,7 +222,23 @@ bool CSyncEngine::CheckRootFolders()
     };
     const bool left = check(m_job.m_strLeftFolder, m_errLeftRoot);
     const bool right = check(m_job.m_strRightFolder, m_errRightRoot);
-    return left && right;
+    if (!left || !right)
+        return false;
+    // A tree synchronised with a folder inside itself is copied into itself, and a mirror
+    // deletes the source. The job file may hold such a pair whatever the wizard let through: an
+    // older job, or a folder moved since. Links and drive letters are resolved first.
+    auto resolved = [](const CString& root) {
+        std::wstring path = GetFinalPath(root);
+        return path.empty() ? LongPath(root.str()) : path;
+    };
+    const std::wstring leftPath = resolved(m_job.m_strLeftFolder), rightPath = resolved(m_job.m_strRightFolder);
+    if (FolderIsOrLiesInside(leftPath, rightPath) || FolderIsOrLiesInside(rightPath, leftPath)) {
+        // The pair is refused, not one folder: both records tell it.
+        m_errLeftRoot.Set(IDS_ERR_FOLDERS_NESTED, L"", 0);
+        m_errRightRoot = m_errLeftRoot;
+        return false;
+    }
+    return true;
 }
 
 void CSyncEngine::DetectFileSystems()

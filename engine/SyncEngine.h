@@ -53,8 +53,9 @@ public:
     // Copies the job, converts the date and size bounds of the filters that are on and parses
     // the four mask texts.
     void Prepare(const CSettings& job);
-    // True when both root folders can be listed; each one that cannot gets message 2509 with
-    // the error in its record. Both are always tried.
+    // True when both root folders can be listed and neither is the other or lies inside it;
+    // each one that cannot be listed gets message 2509 with the error in its record (both are
+    // always tried), a nested pair gives both records the wizard's message for it.
     bool CheckRootFolders();
     // The file systems of both roots; the FAT time tolerance when exactly one is FAT.
     void DetectFileSystems();

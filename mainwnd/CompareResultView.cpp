@@ -455,17 +455,22 @@ LRESULT CCompareResultView::OnCompareFinished(WPARAM, LPARAM)
         {
             CResourceHandleGuard library(GetResourceLibrary());
             strMessage = LoadResString(IDS_COMPARE_ROOT_FAILED) + L"\n";
-            int nLine = 0;
-            if (bLeftFailed) {
-                strMessage.AppendFormat(L"%d- ", ++nLine);
-                strMessage.AppendFormat(LoadResString(IDS_COMPARE_LEFT_ROOT_FAILED).GetString(),
-                                        g_SyncEngine.m_job.m_strLeftFolder);
-                strMessage += L"\n";
-            }
-            if (bRightFailed) {
-                strMessage.AppendFormat(L"%d- ", ++nLine);
-                strMessage.AppendFormat(LoadResString(IDS_COMPARE_RIGHT_ROOT_FAILED).GetString(),
-                                        g_SyncEngine.m_job.m_strRightFolder);
+            if (g_SyncEngine.m_errLeftRoot.m_nMessageId == IDS_ERR_FOLDERS_NESTED) {
+                // A nested pair is refused as a pair: its one reason, as the wizard gives it.
+                strMessage += g_SyncEngine.m_errLeftRoot.m_szMessage;
+            } else {
+                int nLine = 0;
+                if (bLeftFailed) {
+                    strMessage.AppendFormat(L"%d- ", ++nLine);
+                    strMessage.AppendFormat(LoadResString(IDS_COMPARE_LEFT_ROOT_FAILED).GetString(),
+                                            g_SyncEngine.m_job.m_strLeftFolder);
+                    strMessage += L"\n";
+                }
+                if (bRightFailed) {
+                    strMessage.AppendFormat(L"%d- ", ++nLine);
+                    strMessage.AppendFormat(LoadResString(IDS_COMPARE_RIGHT_ROOT_FAILED).GetString(),
+                                            g_SyncEngine.m_job.m_strRightFolder);
+                }
             }
         }
         m_listResult.SetItemCount(0);

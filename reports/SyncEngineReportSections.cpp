@@ -191,10 +191,14 @@ CErrorInfo CSyncEngine::WriteSkippedFoldersSection(CHtmlReportFile& file)
         text += Formatted(kSkippedRowFormats[(n + 1) % 2], HtmlText(folder), RedText(HtmlText(reason)));
         ++n;
     };
+    // A root refused without a system error (a nested pair) has its reason in its message.
+    auto rootReason = [](const CErrorInfo& record) {
+        return CString(record.m_dwError != 0 ? record.m_szSystemText : record.m_szMessage);
+    };
     if (m_errLeftRoot.m_nMessageId != 0)
-        addRow(m_job.m_strLeftFolder, m_errLeftRoot.m_szSystemText);
+        addRow(m_job.m_strLeftFolder, rootReason(m_errLeftRoot));
     if (m_errRightRoot.m_nMessageId != 0)
-        addRow(m_job.m_strRightFolder, m_errRightRoot.m_szSystemText);
+        addRow(m_job.m_strRightFolder, rootReason(m_errRightRoot));
     for (const CSyncLogEntry& entry : m_arrSkipped)
         addRow(entry.m_pszPath, GetSystemErrorText(entry.m_dwError));
 

@@ -350,6 +350,7 @@ struct UnattendedCase {
     LONG finalState;
     int status;           // in the job file afterwards; -1 for no job file
     bool noticePosted;
+    int exitCode;
 };
 
 class UnattendedRunInProcess : public WorkerThreads, public testing::WithParamInterface<UnattendedCase> {};
@@ -387,14 +388,40 @@ TEST_P(UnattendedRunInProcess, ComparesSynchronisesOrKeepsTheFailedRun)
         EXPECT_EQ(std::wstring(notice.szName2), L"");
     }
     EXPECT_TRUE(boxes.Boxes().empty()) << "the unattended run shows nothing";
+    EXPECT_EQ(theApp.m_nRunExitCode, c.exitCode);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Jobs, UnattendedRunInProcess,
-    testing::Values(UnattendedCase{"Synchronised", true, false, true, asSynchronized, lrsSynchronizedUnattended, true},
-                    UnattendedCase{"LeftRootMissing", true, true, true, asCompareFailed, lrsRootFolderFailed, true},
-                    UnattendedCase{"UnknownJob", false, false, false, asCompareStarting, lrsNeverRun, false}),
+    testing::Values(
+        UnattendedCase{"Synchronised", true, false, true, asSynchronized, lrsSynchronizedUnattended, true, uecSynchronized},
+        UnattendedCase{"LeftRootMissing", true, true, true, asCompareFailed, lrsRootFolderFailed, true,
+                       uecRootFolderFailed},
+        UnattendedCase{"UnknownJob", false, false, false, asCompareStarting, lrsNeverRun, false, uecJobNotLoaded}),
     [](const testing::TestParamInfo<UnattendedCase>& info) { return info.param.name; });
+
+struct SyncExitCase {
+    const char* name;
+    int status;
+    int skippedFolders;
+    int exitCode;
+};
+
+class SynchronizedRunExit : public testing::TestWithParam<SyncExitCase> {};
+
+TEST_P(SynchronizedRunExit, TellsHowTheSynchronisationEnded)
+{
+    EXPECT_EQ(SynchronizedRunExitCode(GetParam().status, GetParam().skippedFolders), GetParam().exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, SynchronizedRunExit,
+    testing::Values(SyncExitCase{"WithoutFailures", lrsSynchronizedUnattended, 0, uecSynchronized},
+                    SyncExitCase{"WithFailedOperations", lrsSynchronizedUnattendedWithFailures, 0, uecFinishedWithFailures},
+                    SyncExitCase{"WithAFolderNotListed", lrsSynchronizedUnattended, 1, uecFinishedWithFailures},
+                    SyncExitCase{"Stopped", lrsStoppedByUser, 0, uecStopped},
+                    SyncExitCase{"StoppedWithAFolderNotListed", lrsStoppedByUser, 2, uecStopped}),
+    [](const testing::TestParamInfo<SyncExitCase>& info) { return info.param.name; });
 
 }  // namespace
 

@@ -152,6 +152,6 @@ TEST(ProgramStart, StartsUnderWineAndEndsWithoutAWindowForAnUnknownJob)
     RunResult run = RunProgram(L"Quoril.exe", L"-j \"No such job\"", appData, 60000);
     ASSERT_TRUE(run.started);
     EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.exitCode, 1u) << "the exit code of a job that could not be loaded";
     RemoveTree(appData);
 }

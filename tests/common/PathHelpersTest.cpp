@@ -123,6 +123,7 @@ TEST(DeleteFileOrFolder, ExtendedLengthPathIsDeletedForGood)
 struct DeleteFailureCase {
     const wchar_t* name;
     bool isFolder;
+    bool toRecycleBin;
     DWORD error;
 };
 
@@ -130,17 +131,47 @@ class DeleteFileOrFolderFailure : public testing::TestWithParam<DeleteFailureCas
 
 TEST_P(DeleteFileOrFolderFailure, ReportsTheSystemsError)
 {
+    const DeleteFailureCase& c = GetParam();
+    if (c.toRecycleBin)
+        TrashFilesFolder();
     std::wstring folder = NewScratchFolder(L"delfail");
-    MakeTree(folder, {testsupport::Folder(L"full"), testsupport::File(L"full\\inside.txt", 4, {})});
+    MakeTree(folder, {testsupport::Folder(L"full"), testsupport::File(L"full\\inside.txt", 4, {}),
+                      testsupport::File(L"held.txt", 4, {})});
+    // Another program holds this one open without sharing.
+    HANDLE held = CreateFileW((folder + L"\\held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
     DWORD error = 0;
-    EXPECT_FALSE(DeleteFileOrFolder((folder + L"\\" + GetParam().name).c_str(), false, &error, GetParam().isFolder));
-    EXPECT_EQ(error, GetParam().error);
+    EXPECT_FALSE(DeleteFileOrFolder((folder + L"\\" + c.name).c_str(), c.toRecycleBin, &error, c.isFolder));
+    EXPECT_EQ(error, c.error);
+    CloseHandle(held);
     RemoveTree(folder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Items, DeleteFileOrFolderFailure,
-                         testing::Values(DeleteFailureCase{L"missing.txt", false, ERROR_FILE_NOT_FOUND},
-                                         DeleteFailureCase{L"full", true, ERROR_DIR_NOT_EMPTY}));
+                         testing::Values(DeleteFailureCase{L"missing.txt", false, false, ERROR_FILE_NOT_FOUND},
+                                         DeleteFailureCase{L"full", true, false, ERROR_DIR_NOT_EMPTY},
+                                         DeleteFailureCase{L"held.txt", false, false, ERROR_SHARING_VIOLATION},
+                                         DeleteFailureCase{L"missing.txt", false, true, ERROR_FILE_NOT_FOUND},
+                                         DeleteFailureCase{L"held.txt", false, true, ERROR_SHARING_VIOLATION}));
+
+struct ShellResultCase {
+    int result;
+    DWORD error;
+};
+
+class ShellOperationResult : public testing::TestWithParam<ShellResultCase> {};
+
+TEST_P(ShellOperationResult, GivesTheSystemsCode)
+{
+    EXPECT_EQ(ShellOperationError(GetParam().result), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, ShellOperationResult,
+    testing::Values(ShellResultCase{ERROR_SHARING_VIOLATION, ERROR_SHARING_VIOLATION},
+                    ShellResultCase{ERROR_FILE_NOT_FOUND, ERROR_FILE_NOT_FOUND}, ShellResultCase{0x78, ERROR_ACCESS_DENIED},
+                    ShellResultCase{0x75, ERROR_CANCELLED}, ShellResultCase{0x7C, ERROR_BAD_PATHNAME},
+                    ShellResultCase{0xB7, ERROR_FILENAME_EXCED_RANGE}, ShellResultCase{0x402, ERROR_PATH_NOT_FOUND}));
 
 TEST(DeleteFileOrFolder, ToTheRecycleBinTheFileArrivesThere)
 {
@@ -155,6 +186,47 @@ TEST(DeleteFileOrFolder, ToTheRecycleBinTheFileArrivesThere)
     EXPECT_TRUE(PathExists(trash + L"\\" + name));
     DeleteFileW((trash + L"\\" + name).c_str());
     DeleteFileW((trash + L"\\..\\info\\" + name + L".trashinfo").c_str());
+    RemoveTree(folder);
+}
+
+struct InsideCase {
+    const wchar_t* inner;
+    const wchar_t* outer;
+    bool inside;
+};
+
+class FolderInside : public testing::TestWithParam<InsideCase> {};
+
+TEST_P(FolderInside, OnlyTheFolderItselfOrOneBelowIt)
+{
+    EXPECT_EQ(FolderIsOrLiesInside(GetParam().inner, GetParam().outer), GetParam().inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, FolderInside,
+    testing::Values(InsideCase{L"\\\\?\\D:\\data", L"\\\\?\\D:\\data", true},
+                    InsideCase{L"\\\\?\\D:\\Data\\Sub", L"\\\\?\\d:\\data", true},
+                    InsideCase{L"\\\\?\\D:\\data\\a\\b", L"\\\\?\\D:\\data\\", true},
+                    InsideCase{L"\\\\?\\D:\\anything", L"\\\\?\\D:\\", true},
+                    InsideCase{L"\\\\?\\D:\\", L"\\\\?\\D:\\", true},
+                    InsideCase{L"\\\\?\\D:\\data2", L"\\\\?\\D:\\data", false},
+                    InsideCase{L"\\\\?\\D:\\data", L"\\\\?\\D:\\data\\sub", false},
+                    InsideCase{L"\\\\?\\E:\\data", L"\\\\?\\D:\\data", false},
+                    InsideCase{L"\\\\?\\UNC\\srv\\sh\\a", L"\\\\?\\UNC\\srv\\sh", true},
+                    InsideCase{L"\\\\?\\UNC\\srv\\share", L"\\\\?\\UNC\\srv\\sh", false},
+                    InsideCase{L"\\\\?\\D:\\data", L"", false}));
+
+TEST(FinalPath, FollowsLinksAndGivesTheFileSystemsLetterCase)
+{
+    std::wstring folder = NewScratchFolder(L"final");
+    MakeTree(folder, {testsupport::Folder(L"Real"), testsupport::Folder(L"Real\\Sub")});
+    ASSERT_TRUE(testsupport::MakeSymbolicLink(folder + L"\\Alias", folder + L"\\Real"));
+    const std::wstring real = GetFinalPath((folder + L"\\Real\\Sub").c_str());
+    EXPECT_EQ(real.substr(0, 4), L"\\\\?\\");
+    EXPECT_EQ(GetFinalPath((folder + L"\\REAL\\sub").c_str()), real);
+    EXPECT_EQ(GetFinalPath((folder + L"\\Alias\\Sub").c_str()), real);
+    EXPECT_EQ(GetFinalPath(AddLongPathPrefix((folder + L"\\Alias\\Sub").c_str())), real);
+    EXPECT_EQ(GetFinalPath((folder + L"\\Missing").c_str()), L"");
     RemoveTree(folder);
 }
 

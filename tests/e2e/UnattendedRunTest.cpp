@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "classlib/AfxDateTime.h"
+#include "common/ResStrings.h"
 #include "common/ValueSets.h"
+#include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/FileTree.h"
 #include "tests/support/TestFolders.h"
@@ -232,6 +234,83 @@ INSTANTIATE_TEST_SUITE_P(Roots, MissingRoot,
                          testing::Values(MissingRootCase{"Left", true}, MissingRootCase{"Right", false}),
                          [](const testing::TestParamInfo<MissingRootCase>& info) { return info.param.name; });
 
+// ---- a pair of roots of which one lies inside the other
+
+enum class NestedPair { LeftInsideRight, RightInsideLeft, SameFolder, LeftInsideRightThroughALink };
+
+struct NestedRootsCase {
+    const char* name;
+    NestedPair pair;
+    int method;
+};
+
+class NestedRoots : public EndToEndWith<NestedRootsCase> {};
+
+TEST_P(NestedRoots, ChangeNothingGiveStatusOneAndTheReasonInTheLog)
+{
+    const NestedRootsCase& c = GetParam();
+    e2e::TestJob job(L"nested roots");
+    // The sub-folder holds the only copy of its file; a mirror into the folder around it would
+    // delete it as missing on the other side.
+    testsupport::MakeTree(job.m_right, {File(L"outer.txt", 5, kOld), Folder(L"Sub"), File(L"Sub\\only here.txt", 6, kNew),
+                                        Folder(L"Sub\\Deeper"), File(L"Sub\\Deeper\\deep.txt", 7, kOld)});
+    testsupport::MakeTree(job.m_left, {File(L"left.txt", 8, kOld)});
+    switch (c.pair) {
+    case NestedPair::LeftInsideRight:
+        job.m_job.m_strLeftFolder = job.m_right + L"\\Sub";
+        break;
+    case NestedPair::RightInsideLeft:
+        job.m_job.m_strLeftFolder = job.m_right;
+        job.m_job.m_strRightFolder = job.m_right + L"\\Sub";
+        break;
+    case NestedPair::SameFolder:
+        job.m_job.m_strLeftFolder = job.m_right;
+        break;
+    case NestedPair::LeftInsideRightThroughALink:
+        ASSERT_TRUE(testsupport::MakeSymbolicLink(job.m_folder + L"\\Alias", job.m_right));
+        job.m_job.m_strLeftFolder = job.m_folder + L"\\Alias\\Sub";
+        break;
+    }
+    job.m_job.m_nMethod = c.method;
+    job.Save();
+    const Side before = ReadSide(job.m_folder);
+
+    const COleDateTime started = Now();
+    const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
+    const COleDateTime ended = Now();
+    const Side after = ReadSide(job.m_folder);
+    DeleteFileW((job.m_folder + L"\\Alias").c_str());
+
+    EXPECT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, 2u);
+    ASSERT_EQ(after.size(), before.size()) << "nothing is added or deleted";
+    for (const auto& [path, item] : before) {
+        ASSERT_TRUE(after.count(path)) << testing::PrintToString(path);
+        EXPECT_EQ(after.at(path).content, item.content) << testing::PrintToString(path);
+        EXPECT_EQ(CompareFileTime(&after.at(path).time, &item.time), 0) << testing::PrintToString(path);
+    }
+    const CSettings stored = job.Load();
+    EXPECT_EQ(stored.m_nStatus, lrsRootFolderFailed);
+    EXPECT_TRUE(stored.m_dtLastRun >= started && stored.m_dtLastRun <= ended);
+    ExpectOneLogOfTheRun(job);
+    const std::vector<std::wstring> logs = job.Logs();
+    ASSERT_EQ(logs.size(), 1u);
+    const std::wstring reason = LoadResString(IDS_ERR_FOLDERS_NESTED).str();
+    ASSERT_FALSE(reason.empty());
+    EXPECT_NE(job.LogText(logs[0]).find(reason), std::wstring::npos) << "the log tells why nothing was synchronised";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, NestedRoots,
+    testing::Values(NestedRootsCase{"LeftInsideRightMirrored", NestedPair::LeftInsideRight, smLeftToRightMirror},
+                    NestedRootsCase{"LeftInsideRightTwoWay", NestedPair::LeftInsideRight, smTwoWayNewerWins},
+                    NestedRootsCase{"RightInsideLeftMirroredToTheLeft", NestedPair::RightInsideLeft,
+                                    smRightToLeftMirror},
+                    NestedRootsCase{"SameFolderMirrored", NestedPair::SameFolder, smLeftToRightMirror},
+                    NestedRootsCase{"LeftInsideRightThroughALinkMirrored", NestedPair::LeftInsideRightThroughALink,
+                                    smLeftToRightMirror}),
+    [](const testing::TestParamInfo<NestedRootsCase>& info) { return info.param.name; });
+
 TEST_F(UnattendedRun, UnknownJobEndsWithoutAWordAndKeepsNothing)
 {
     e2e::TestJob job(L"unknown");  // never saved
@@ -241,6 +320,64 @@ TEST_F(UnattendedRun, UnknownJobEndsWithoutAWordAndKeepsNothing)
     EXPECT_FALSE(testsupport::PathExists(job.JobFolder()));
     EXPECT_TRUE(other.NoticesAbout(job.m_name).empty());
 }
+
+// ---- the exit code, as the Task Scheduler and scripts read it
+
+enum class RunSetup { Synchronises, FailsAnOperation, FolderNotListed, LeftRootMissing, UnknownJob, DamagedJobFile };
+
+struct ExitCodeCase {
+    const char* name;
+    RunSetup setup;
+    DWORD exitCode;
+};
+
+class ExitCode : public EndToEndWith<ExitCodeCase> {};
+
+TEST_P(ExitCode, TellsHowTheRunEnded)
+{
+    const ExitCodeCase& c = GetParam();
+    e2e::TestJob job(L"exit code");
+    testsupport::MakeTree(job.m_left, {File(L"copied.txt", 5, kOld), File(L"held.txt", 6, kNew), Folder(L"Held"),
+                                       File(L"Held\\inside.txt", 3, kOld)});
+    testsupport::MakeTree(job.m_right, {File(L"held.txt", 7, kOld)});
+    job.m_job.m_nMethod = smLeftToRightUpdate;
+    if (c.setup == RunSetup::LeftRootMissing)
+        job.m_job.m_strLeftFolder = job.m_folder + L"\\Gone";
+    if (c.setup != RunSetup::UnknownJob)
+        job.Save();
+    if (c.setup == RunSetup::DamagedJobFile) {
+        ASSERT_TRUE(testsupport::WriteFileBytes(job.JobFolder() + L"\\SyncJobSettings.snc", "not a job"));
+    }
+    // The file the run must overwrite, held open by another program without sharing.
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.setup == RunSetup::FailsAnOperation) {
+        held = CreateFileW((job.m_right + L"\\held.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+    // A folder held so, which cannot be listed.
+    if (c.setup == RunSetup::FolderNotListed) {
+        held = CreateFileW((job.m_left + L"\\Held").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    }
+
+    const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
+    if (held != INVALID_HANDLE_VALUE)
+        CloseHandle(held);
+
+    ASSERT_TRUE(result.started);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ExitCode,
+                         testing::Values(ExitCodeCase{"Synchronised", RunSetup::Synchronises, 0},
+                                         ExitCodeCase{"UnknownJob", RunSetup::UnknownJob, 1},
+                                         ExitCodeCase{"DamagedJobFile", RunSetup::DamagedJobFile, 1},
+                                         ExitCodeCase{"RootFolderMissing", RunSetup::LeftRootMissing, 2},
+                                         ExitCodeCase{"OperationFailed", RunSetup::FailsAnOperation, 3},
+                                         ExitCodeCase{"FolderNotListed", RunSetup::FolderNotListed, 3}),
+                         [](const testing::TestParamInfo<ExitCodeCase>& info) { return info.param.name; });
 
 // ---- the forms of the command line
 

@@ -200,6 +200,22 @@ INSTANTIATE_TEST_SUITE_P(Roots, FailedRoot,
                                          RootCase{"BothMissing", false, false}),
                          CaseName());
 
+TEST_F(CompareViewRun, APairOfWhichOneLiesInsideTheOtherWarnsWithTheWizardsTextAndShowsNoRows)
+{
+    testsupport::MakeTree(m_right, {Folder(L"Sub"), File(L"Sub\\x.txt", 1, UtcFileTime(2023, 1, 2, 3))});
+    m_job.m_strLeftFolder = m_right + L"\\Sub";
+    ASSERT_TRUE(m_job.Save().Succeeded());
+    Open();
+    GetVastrelApp()->g_bSyncAfterCompare = TRUE;
+    RunCompare();
+
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, Res(IDS_COMPARE_ROOT_FAILED) + L"\n" + Res(IDS_ERR_FOLDERS_NESTED));
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_FALSE(GetVastrelApp()->g_bSyncAfterCompare.load()) << "the pending synchronisation is cancelled";
+    EXPECT_EQ(AppState(), asCompareFailed);
+}
+
 TEST_F(CompareViewRun, AJobWhoseLastUnattendedRunFailedShowsItsRowsOnceTheFoldersCanBeListed)
 {
     MakeSmallTrees();

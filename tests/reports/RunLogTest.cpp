@@ -552,6 +552,7 @@ struct RootFailureCase {
     const char* name;
     bool leftMissing;
     bool rightMissing;
+    bool leftInsideRight = false;
 };
 
 class RunLogRootFailure : public RunLogTest, public ::testing::WithParamInterface<RootFailureCase> {};
@@ -563,6 +564,10 @@ TEST_P(RunLogRootFailure, AnUnattendedRunWhoseCompareFailedLogsTheRootsByTheTime
         m_job.m_strLeftFolder = (m_root + L"\\No left").c_str();
     if (c.rightMissing)
         m_job.m_strRightFolder = (m_root + L"\\No right").c_str();
+    if (c.leftInsideRight) {
+        MakeTree(m_right, {Folder(L"Sub")});
+        m_job.m_strLeftFolder = (m_right + L"\\Sub").c_str();
+    }
     m_job.m_nLogLevel = llErrorsOnly;
     Compare();
     // As the unattended run leaves the job before it writes the log.
@@ -578,9 +583,9 @@ TEST_P(RunLogRootFailure, AnUnattendedRunWhoseCompareFailedLogsTheRootsByTheTime
         EXPECT_EQ(HeadValue(log, counter), L"0") << testing::PrintToString(std::wstring(counter));
 
     std::vector<std::pair<std::wstring, const CErrorInfo*>> expected;
-    if (c.leftMissing)
+    if (c.leftMissing || c.leftInsideRight)
         expected.push_back({m_job.m_strLeftFolder.str(), &m_engine->m_errLeftRoot});
-    if (c.rightMissing)
+    if (c.rightMissing || c.leftInsideRight)
         expected.push_back({m_job.m_strRightFolder.str(), &m_engine->m_errRightRoot});
     const std::vector<Section> sections = ReadSections(log);
     ASSERT_EQ(sections.size(), 1u);
@@ -591,6 +596,11 @@ TEST_P(RunLogRootFailure, AnUnattendedRunWhoseCompareFailedLogsTheRootsByTheTime
         ASSERT_EQ(row.size(), 2u);
         EXPECT_EQ(row[0].cls, n % 2 == 0 ? L"AltData" : L"Data");
         EXPECT_EQ(row[0].text, expected[n].first);
+        if (c.leftInsideRight) {
+            // Both folders, with the reason the wizard gives for such a pair.
+            EXPECT_EQ(row[1].text, Red(Text(IDS_ERR_FOLDERS_NESTED)));
+            continue;
+        }
         const DWORD error = expected[n].second->m_dwError;
         EXPECT_TRUE(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) << error;
         EXPECT_EQ(row[1].text, Red(GetSystemErrorText(error)));
@@ -599,7 +609,8 @@ TEST_P(RunLogRootFailure, AnUnattendedRunWhoseCompareFailedLogsTheRootsByTheTime
 
 INSTANTIATE_TEST_SUITE_P(Roots, RunLogRootFailure,
                          ::testing::Values(RootFailureCase{"Left", true, false}, RootFailureCase{"Right", false, true},
-                                           RootFailureCase{"Both", true, true}),
+                                           RootFailureCase{"Both", true, true},
+                                           RootFailureCase{"LeftInsideRight", false, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RunLogTest, FoldersTheScanCouldNotEnterAreListedWithTheirRecordedPaths)

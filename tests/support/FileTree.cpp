@@ -191,3 +191,50 @@ std::vector<std::wstring> FolderEntryNames(const std::wstring& folder)
 }
 
 }  // namespace testsupport
+
+namespace testsupport {
+
+bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target)
+{
+    // Wine makes no link itself; the Linux side does, given both paths as Linux sees them.
+    using UnixName = char*(CDECL*)(LPCWSTR);
+    auto unixName = reinterpret_cast<UnixName>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
+    if (unixName == nullptr)
+        return false;
+    auto unixPath = [&](const std::wstring& path) {
+        std::wstring result;
+        if (char* name = unixName(path.c_str())) {
+            wchar_t wide[4096] = {};
+            if (MultiByteToWideChar(CP_UTF8, 0, name, -1, wide, 4096) > 0)
+                result = wide;
+            HeapFree(GetProcessHeap(), 0, name);
+        }
+        return result;
+    };
+    const std::wstring from = unixPath(target), to = unixPath(link);
+    if (from.empty() || to.empty())
+        return false;
+    std::wstring command = L"/bin/ln -s \"" + from + L"\" \"" + to + L"\"";
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
+        return false;
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+    // Wine hands a Linux program over without a process to wait for: the link is looked for
+    // until it is there (listed, so that a link whose target is missing is found too).
+    for (int waited = 0; waited < 30000; waited += 10) {
+        WIN32_FIND_DATAW data;
+        HANDLE find = FindFirstFileW(link.c_str(), &data);
+        if (find != INVALID_HANDLE_VALUE) {
+            FindClose(find);
+            return true;
+        }
+        Sleep(10);
+    }
+    return false;
+}
+
+}  // namespace testsupport
