@@ -8,6 +8,7 @@
 #include "common/PathHelpers.h"
 #include "common/VastrelAppBase.h"
 #include "engine/EngineMessages.h"
+#include "engine/FolderListing.h"
 #include "engine/SafeFileCopy.h"
 #include "res/resource.h"
 
@@ -29,36 +30,6 @@ std::wstring WithBackslash(std::wstring path)
 }
 
 std::wstring LongPath(const std::wstring& path) { return AddLongPathPrefix(CString(path)).str(); }
-
-struct FindHandle {
-    HANDLE h = INVALID_HANDLE_VALUE;
-    ~FindHandle()
-    {
-        if (h != INVALID_HANDLE_VALUE)
-            FindClose(h);
-    }
-};
-
-// FindFirstFileW on "<folder>\*". The root folder of a volume lists no "." or "..", so an
-// empty one answers "file not found": that folder is listable all the same, only empty.
-// Returns false with the error when the folder cannot be listed; 'found' tells whether
-// 'entry' holds a first entry.
-bool FindFirstEntry(const std::wstring& pattern, FindHandle& handle, WIN32_FIND_DATAW& entry, bool& found,
-                    DWORD& error)
-{
-    handle.h = FindFirstFileW(pattern.c_str(), &entry);
-    found = handle.h != INVALID_HANDLE_VALUE;
-    if (found)
-        return true;
-    error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND) {
-        const std::wstring folder = pattern.substr(0, pattern.size() - 1);  // without the "*"
-        const DWORD attributes = GetFileAttributesW(folder.c_str());
-        if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-            return true;
-    }
-    return false;
-}
 
 // The last-write time as local time in whole seconds, by the rules of the time zone 'zone' (the
 // current one, read once per compare) for that date; 0.0 and invalid when it cannot be
@@ -211,7 +182,7 @@ bool CSyncEngine::CheckRootFolders()
 {
     auto check = [](const CString& root, CErrorInfo& record) {
         const std::wstring pattern = WithBackslash(AddLongPathPrefix(root).str()) + L"*";
-        FindHandle handle;
+        CFindHandle handle;
         WIN32_FIND_DATAW entry;
         bool found = false;
         DWORD error = 0;
@@ -340,21 +311,58 @@ void CSyncEngine::CountKept(int side, bool folder)
 
 void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int side)
 {
-    const std::wstring dir = WithBackslash(path);
-    const std::wstring pattern = LongPath(dir) + L"*";
-    FindHandle handle;
-    WIN32_FIND_DATAW entry;
-    bool found = false;
-    DWORD error = 0;
-    if (!FindFirstEntry(pattern, handle, entry, found, error)) {
+    // One level per folder of the current descent, each with its listing open, kept on the heap:
+    // a tree as deep as the file system allows costs memory, not stack. The top level is the
+    // folder being read; a kept sub-folder is listed whole before its parent's next entry.
+    struct Level {
+        CFolderNode* node = nullptr;
+        std::wstring dir;      // ends in "\"
+        std::wstring pattern;  // the search pattern, as a skipped folder is logged
+        CFindHandle handle;
+        WIN32_FIND_DATAW entry{};
+        bool entryDone = false;  // 'entry' has been dealt with: the next one is to be read
+        // A folder whose name is already taken in its parent under CompareNoCase (a case-
+        // sensitive folder): scanned and counted, but only the first one found takes part in
+        // the compare, so its node lives only while it is listed.
+        std::unique_ptr<CFolderNode> duplicate;
+    };
+    std::vector<std::unique_ptr<Level>> levels;
+
+    auto notListed = [this](CFolderNode* folder, DWORD error, const std::wstring& pattern) {
         ++m_nSkippedFolders;
         AddSkippedFolder(error, pattern);
-        node->m_bListFailed = true;
-        return;
-    }
-    if (!found)
-        return;
-    do {
+        folder->m_bListFailed = true;
+    };
+    auto enter = [&](CFolderNode* folder, const std::wstring& folderPath, std::unique_ptr<CFolderNode> duplicate) {
+        auto level = std::make_unique<Level>();
+        level->node = folder;
+        level->dir = WithBackslash(folderPath);
+        level->pattern = LongPath(level->dir) + L"*";
+        level->duplicate = std::move(duplicate);
+        bool found = false;
+        DWORD error = 0;
+        if (!FindFirstEntry(level->pattern, level->handle, level->entry, found, error)) {
+            notListed(folder, error, level->pattern);
+            return;
+        }
+        if (found)
+            levels.push_back(std::move(level));
+    };
+
+    enter(node, path, nullptr);
+    while (!levels.empty()) {
+        Level& level = *levels.back();
+        if (level.entryDone) {
+            DWORD error = 0;
+            if (!RunAllowed() || !FindNextEntry(level.handle, level.entry, error)) {
+                if (error != 0)
+                    notListed(level.node, error, level.pattern);
+                levels.pop_back();
+                continue;
+            }
+        }
+        level.entryDone = true;
+        const WIN32_FIND_DATAW& entry = level.entry;
         const size_t length = wcslen(entry.cFileName);
         const DWORD attributes = entry.dwFileAttributes;
         // Links and junctions are never followed; names ending in "." include "." and "..".
@@ -368,26 +376,26 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
                 child->m_ftLastWrite = entry.ftLastWriteTime;
                 child->m_dwAttributes = attributes;
                 CFolderNode* target = child.get();
-                // A second name equal under CompareNoCase (a case-sensitive folder) is scanned
-                // and counted, but only the first one found takes part in the compare.
                 std::unique_ptr<CFolderNode> duplicate;
-                const size_t before = node->m_mapFolders.size();
-                auto it = node->m_mapFolders.try_emplace(node->m_mapFolders.end(), name, nullptr);
-                if (node->m_mapFolders.size() != before)
+                const size_t before = level.node->m_mapFolders.size();
+                auto it = level.node->m_mapFolders.try_emplace(level.node->m_mapFolders.end(), name, nullptr);
+                if (level.node->m_mapFolders.size() != before)
                     it->second = std::move(child);
                 else
                     duplicate = std::move(child);
                 CountKept(side, true);
-                ScanFolder(target, dir + name, side);
+                enter(target, level.dir + name, std::move(duplicate));
+                continue;
             }
         } else {
             const int64_t size =
                 static_cast<int64_t>((static_cast<uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow);
             if (KeepFile(entry, size)) {
-                const size_t before = node->m_mapFiles.size();
-                auto it = node->m_mapFiles.try_emplace(node->m_mapFiles.end(), std::wstring(entry.cFileName, length),
-                                                       nullptr);
-                if (node->m_mapFiles.size() != before) {
+                CFolderNode* folder = level.node;
+                const size_t before = folder->m_mapFiles.size();
+                auto it = folder->m_mapFiles.try_emplace(folder->m_mapFiles.end(), std::wstring(entry.cFileName, length),
+                                                         nullptr);
+                if (folder->m_mapFiles.size() != before) {
                     it->second = std::make_unique<CFileNode>();
                     it->second->m_nSize = size;
                     it->second->m_ftLastWrite = entry.ftLastWriteTime;
@@ -396,9 +404,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
                 CountKept(side, false);
             }
         }
-        if (!RunAllowed())
-            break;
-    } while (FindNextFileW(handle.h, &entry));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

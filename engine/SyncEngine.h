@@ -62,7 +62,9 @@ public:
     void ScanLeft();
     void ScanRight();
     // Lists one folder into 'node' under the job's options and filters, and descends into each
-    // kept sub-folder at once. Stops after the current entry when g_bRunAllowed is cleared.
+    // kept sub-folder at once. Stops after the current entry when g_bRunAllowed is cleared. A
+    // folder whose listing fails, at its start or part-way, is logged as skipped and marked as
+    // not listed. The depth of the tree costs no stack.
     void ScanFolder(CFolderNode* node, const std::wstring& path, int side);
     // Logs a folder that could not be listed; 'path' is its search pattern.
     void AddSkippedFolder(DWORD error, const std::wstring& path);

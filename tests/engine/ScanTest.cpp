@@ -27,6 +27,44 @@ FILETIME FromLocal(int year, int month, int day, int hour = 0, int minute = 0, i
     return utc;
 }
 
+// Runs 'work' on a thread of its own with only about 'bytes' of stack left below it. The
+// thread's stack cannot be made that small (Wine gives every thread at least a megabyte), so
+// all but 'bytes' of it is taken before 'work' starts.
+void RunWithStackOf(size_t bytes, std::function<void()> work)
+{
+    struct Job {
+        size_t bytes;
+        std::function<void()> work;
+    } job{bytes, std::move(work)};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* argument) -> DWORD {
+            const Job& job = *static_cast<Job*>(argument);
+            using PFN_LIMITS = void(WINAPI*)(PULONG_PTR, PULONG_PTR);
+            const auto limits = reinterpret_cast<PFN_LIMITS>(
+                reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetCurrentThreadStackLimits")));
+            if (!limits)
+                return 2;
+            ULONG_PTR low = 0, high = 0;
+            limits(&low, &high);
+            volatile char here = 0;
+            const ULONG_PTR free = reinterpret_cast<ULONG_PTR>(&here) - low;
+            if (free < job.bytes + 16 * 1024)
+                return 3;
+            volatile char* taken = static_cast<volatile char*>(__builtin_alloca(free - job.bytes));
+            taken[0] = 0;
+            job.work();
+            return taken[0];
+        },
+        &job, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    DWORD code = 1;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    ASSERT_EQ(code, 0u);
+}
+
 std::vector<testsupport::TreeEntry> FilterTree()
 {
     return {
@@ -387,6 +425,36 @@ TEST_F(EngineFixture, StopDuringTheScanEndsItAfterTheCurrentEntry)
     EXPECT_TRUE(m_engine->m_arrRows.empty()) << "the compare stops before its first step";
     m_engine->m_pLeftRoot->Clear();
     m_engine->m_pRightRoot->Clear();
+}
+
+// The scan's depth is the tree's: a tree far deeper than a small stack would hold level by
+// level is scanned whole on a thread with that stack, in the same order as any other.
+TEST_F(EngineFixture, ScanOfATreeDeeperThanItsStackWouldHoldFinishes)
+{
+    const int depth = 150;
+    std::vector<testsupport::TreeEntry> tree;
+    std::wstring deep;
+    for (int level = 0; level < depth; ++level) {
+        deep += (level ? L"\\" : L"") + std::wstring(L"d");
+        tree.push_back(Folder(deep));
+        tree.push_back(File(deep + L"\\f.txt", level + 1, At(2020, 1, 1)));
+    }
+    // Below the classic path limit only through the extended-length form.
+    testsupport::MakeTree(L"\\\\?\\" + m_left, tree);
+    m_engine->Reset();
+    m_engine->Prepare(m_job);
+    ASSERT_TRUE(m_engine->CheckRootFolders());
+
+    // 48 KB of stack: a few dozen levels of a scan that took stack per level.
+    RunWithStackOf(48 * 1024, [&] { m_engine->ScanLeft(); });
+
+    EXPECT_EQ(m_engine->m_nLeftFolders, depth);
+    EXPECT_EQ(m_engine->m_nLeftFiles, depth);
+    EXPECT_EQ(m_engine->m_nSkippedFolders, 0);
+    const std::vector<std::wstring> paths = TreePaths(*m_engine->m_pLeftRoot);
+    ASSERT_EQ(paths.size(), static_cast<size_t>(2 * depth));
+    EXPECT_EQ(paths.back(), L"\\" + deep + L"\\f.txt");
+    m_engine->m_pLeftRoot->Clear();
 }
 
 }  // namespace

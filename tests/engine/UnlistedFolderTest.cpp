@@ -3,10 +3,13 @@
 // two-way run would copy blindly into a folder it cannot see.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/FolderListing.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/CaseNames.h"
 
 using namespace enginetest;
 using testsupport::File;
@@ -91,3 +94,151 @@ TEST_F(EngineFixture, FoldersBesideAnUnlistedOneArePlannedAsUsual)
                                                      {L"\\Other", true, csLeftOnly, saCreateFolderRight},
                                                      {L"\\Other\\o.txt", false, csLeftOnly, saCopyToRight}}));
 }
+
+// A listing that breaks off part-way (a share that went away, a device error) has not shown the
+// whole folder: the folder counts as one that could not be listed, so that what the listing did
+// not reach is not taken for missing.
+namespace {
+
+// Ends the listing of one folder after its first few entries with an error, as a listing that
+// breaks off there would; the entries before have been read. The folder is told by its search
+// pattern, its listing by the handle its first entry came with.
+class ListingBreak {
+public:
+    ListingBreak(const std::wstring& pattern, int entries, DWORD error)
+        : m_pfnFirst(g_pfnFindFirstFile), m_pfnNext(g_pfnFindNextFile)
+    {
+        s_pattern = pattern;
+        s_entries = entries;
+        s_error = error;
+        s_handle = INVALID_HANDLE_VALUE;
+        g_pfnFindFirstFile = FindFirst;
+        g_pfnFindNextFile = FindNext;
+    }
+    ~ListingBreak()
+    {
+        g_pfnFindFirstFile = m_pfnFirst;
+        g_pfnFindNextFile = m_pfnNext;
+    }
+    ListingBreak(const ListingBreak&) = delete;
+    ListingBreak& operator=(const ListingBreak&) = delete;
+
+private:
+    static HANDLE WINAPI FindFirst(LPCWSTR pattern, LPWIN32_FIND_DATAW entry)
+    {
+        HANDLE handle = FindFirstFileW(pattern, entry);
+        // A handle value comes back once its listing is closed: only the newest listing of
+        // the folder is the one to break.
+        if (handle != INVALID_HANDLE_VALUE && s_pattern == pattern) {
+            s_handle = handle;
+            s_read = 1;
+        } else if (handle == s_handle) {
+            s_handle = INVALID_HANDLE_VALUE;
+        }
+        return handle;
+    }
+    static BOOL WINAPI FindNext(HANDLE handle, LPWIN32_FIND_DATAW entry)
+    {
+        if (handle == s_handle && s_read == s_entries) {
+            s_handle = INVALID_HANDLE_VALUE;
+            SetLastError(s_error);
+            return FALSE;
+        }
+        ++s_read;
+        return FindNextFileW(handle, entry);
+    }
+    static inline std::wstring s_pattern;
+    static inline int s_entries = 0;
+    static inline DWORD s_error = 0;
+    static inline HANDLE s_handle = INVALID_HANDLE_VALUE;
+    static inline int s_read = 0;
+    PFN_FIND_FIRST_FILE m_pfnFirst;
+    PFN_FIND_NEXT_FILE m_pfnNext;
+};
+
+struct BreakCase {
+    const char* what;
+    int method;
+    bool breakLeft;        // the left listing breaks off; else the right one
+    const wchar_t* folder;  // where it breaks, relative to the root; "" for the root itself
+    DWORD error;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.what; }
+
+// Every item of a tree with its size and content, to tell a tree that nothing changed.
+std::vector<std::wstring> Contents(const std::wstring& root)
+{
+    std::vector<std::wstring> out;
+    for (const testsupport::TreeEntry& e : testsupport::ReadTree(root)) {
+        const std::string bytes = e.folder ? std::string() : testsupport::ReadFileBytes(root + L"\\" + e.path);
+        out.push_back(e.path + L" " + std::to_wstring(e.size) + L" " + std::wstring(bytes.begin(), bytes.end()));
+    }
+    return out;
+}
+
+class BrokenListing : public EngineFixture, public testing::WithParamInterface<BreakCase> {};
+
+}  // namespace
+
+TEST_P(BrokenListing, FolderCountsAsNotListedAndNothingBelowItChanges)
+{
+    const BreakCase c = GetParam();
+    const FILETIME t = At(2021, 6, 1);
+    const std::wstring folder = c.folder;
+    const std::wstring prefix = folder.empty() ? L"" : folder + L"\\";
+    // The same eight files on both sides; the side that lists in full also holds one of its own.
+    std::vector<testsupport::TreeEntry> same;
+    for (size_t end = folder.find(L'\\'); !folder.empty(); end = folder.find(L'\\', end + 1)) {
+        same.push_back(Folder(folder.substr(0, end)));
+        if (end == std::wstring::npos)
+            break;
+    }
+    for (int i = 0; i < 8; ++i)
+        same.push_back(File(prefix + L"file" + std::to_wstring(i) + L".txt", 10 + i, t));
+    std::vector<testsupport::TreeEntry> whole = same;
+    whole.push_back(File(prefix + L"only-here.txt", 4, t));
+    MakeLeft(c.breakLeft ? same : whole);
+    MakeRight(c.breakLeft ? whole : same);
+    const std::wstring brokenRoot = c.breakLeft ? m_left : m_right;
+    const std::wstring wholeRoot = c.breakLeft ? m_right : m_left;
+    const std::vector<std::wstring> wholeBefore = Contents(wholeRoot);
+    const std::vector<std::wstring> brokenBefore = Contents(brokenRoot);
+
+    m_job.m_nMethod = c.method;
+    {
+        // Four entries read: "." and ".." or the root's first ones, and a few files at most.
+        ListingBreak breakOff(L"\\\\?\\" + brokenRoot + L"\\" + prefix + L"*", 4, c.error);
+        ASSERT_TRUE(RunCompare());
+    }
+    EXPECT_EQ(m_engine->m_nSkippedFolders, 1);
+    ASSERT_EQ(m_engine->m_arrSkipped.size(), 1u);
+    const CSyncLogEntry& entry = m_engine->m_arrSkipped[0];
+    EXPECT_EQ(entry.m_nKind, LOG_SKIPPED_FOLDER);
+    EXPECT_EQ(entry.m_dwError, c.error);
+    ASSERT_NE(entry.m_pszPath, nullptr);
+    EXPECT_EQ(std::wstring(entry.m_pszPath), L"\\\\?\\" + brokenRoot + L"\\" + prefix + L"*");
+    for (const auto& row : m_engine->m_arrRows) {
+        const std::wstring path =
+            row->m_left.m_strPath.IsEmpty() ? row->m_right.m_strPath.str() : row->m_left.m_strPath.str();
+        if (path.rfind(L"\\" + prefix, 0) == 0 && path != L"\\" + folder) {
+            EXPECT_EQ(row->m_nAction, saNone) << std::string(path.begin(), path.end());
+        }
+    }
+
+    RunSynchronize();
+    EXPECT_EQ(Contents(wholeRoot), wholeBefore);
+    EXPECT_EQ(Contents(brokenRoot), brokenBefore);
+    EXPECT_EQ(m_engine->m_nFailedFileOps, 0) << "nothing was tried below the folder";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenListing,
+    testing::Values(BreakCase{"MirrorLeftRootDroppedShare", smLeftToRightMirror, true, L"", ERROR_NETNAME_DELETED},
+                    BreakCase{"MirrorLeftSubFolderNetworkError", smLeftToRightMirror, true, L"Data",
+                              ERROR_UNEXP_NET_ERR},
+                    BreakCase{"MirrorToTheLeftRightSubFolderDeviceError", smRightToLeftMirror, false, L"Data\\Deep",
+                              ERROR_IO_DEVICE},
+                    BreakCase{"TwoWayNewerWinsLeftSubFolder", smTwoWayNewerWins, true, L"Data", ERROR_NETNAME_DELETED},
+                    BreakCase{"UpdateRightRoot", smLeftToRightUpdate, false, L"", ERROR_UNEXP_NET_ERR}),
+    testsupport::CaseNameFromWhat());
