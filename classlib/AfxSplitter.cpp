@@ -1,5 +1,7 @@
 #include "classlib/AfxSplitter.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CSplitterWnd, CWnd)
@@ -78,6 +80,15 @@ void CSplitterWnd::GetRowInfo(int row, int& cyCur, int& cyMin) const
     cyMin = info.nMinSize;
 }
 
+int CSplitterWnd::RoomFor(const std::vector<CRowColInfo>& info, size_t nIndex, int nLeft, int nBar)
+{
+    // What the column may take of nLeft so that each one after it keeps its minimum.
+    int nRoom = nLeft - nBar;
+    for (size_t j = nIndex + 1; j < info.size(); j++)
+        nRoom -= info[j].nMinSize + (j + 1 < info.size() ? nBar : 0);
+    return std::max(nRoom, std::min(info[nIndex].nMinSize, nLeft - nBar));
+}
+
 void CSplitterWnd::LayoutLine(std::vector<CRowColInfo>& info, int nTotal, int nBar)
 {
     int nLeft = nTotal;
@@ -88,6 +99,8 @@ void CSplitterWnd::LayoutLine(std::vector<CRowColInfo>& info, int nTotal, int nB
             break;
         }
         int nSize = item.nIdealSize < item.nMinSize ? 0 : item.nIdealSize;
+        if (nSize > 0)
+            nSize = std::min(nSize, RoomFor(info, i, nLeft, nBar));
         nSize = std::max(0, std::min(nSize, nLeft - nBar));
         item.nCurSize = nSize;
         nLeft -= nSize + nBar;
@@ -197,8 +210,14 @@ void CSplitterWnd::OnMouseMove(UINT, CPoint point)
     int nLeft = 0;
     for (int i = 0; i < m_nTrackCol; i++)
         nLeft += m_colInfo[static_cast<size_t>(i)].nCurSize + m_cxSplitter;
-    CRowColInfo& info = m_colInfo[static_cast<size_t>(m_nTrackCol)];
-    info.nIdealSize = std::max(0, static_cast<int>(point.x) - m_nTrackOffset - nLeft);
+    // A drag never pushes a column below its minimum, this one's or one's to the right.
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    const auto nCol = static_cast<size_t>(m_nTrackCol);
+    CRowColInfo& info = m_colInfo[nCol];
+    const int nWanted = static_cast<int>(point.x) - m_nTrackOffset - nLeft;
+    const int nRoom = RoomFor(m_colInfo, nCol, rcClient.Width() - nLeft, m_cxSplitter);
+    info.nIdealSize = std::max({0, info.nMinSize, std::min(nWanted, nRoom)});
     RecalcLayout();
     UpdateWindow();
 }

@@ -1,6 +1,7 @@
 // CSplitterWnd, static form: a fixed grid of panes (views) with bars between them that the
 // user can drag. Every column but the last has its ideal width; the last takes the rest. A
-// column whose ideal width is below its minimum is hidden (width 0).
+// column whose ideal width is below its minimum is hidden (width 0); a shown column gives way,
+// down to its own minimum, so that the columns to its right keep theirs.
 #pragma once
 
 #include <vector>
@@ -49,6 +50,7 @@ protected:
 
     // The column whose right-hand bar is under x, or -1.
     int HitTestColumnBar(int x) const;
+    static int RoomFor(const std::vector<CRowColInfo>& info, size_t nIndex, int nLeft, int nBar);
     static void LayoutLine(std::vector<CRowColInfo>& info, int nTotal, int nBar);
 
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;

@@ -10,6 +10,7 @@ BEGIN_MESSAGE_MAP(CCheckableGroupBox, CButton)
     ON_MESSAGE(BM_GETCHECK, &CCheckableGroupBox::OnBmGetCheck)
     ON_WM_SETFOCUS()
     ON_WM_ENABLE()
+    ON_WM_GETDLGCODE()
     ON_BN_CLICKED(CCheckableGroupBox::TITLE_ID, &CCheckableGroupBox::OnTitleClicked)
 END_MESSAGE_MAP()
 
@@ -123,6 +124,16 @@ void CCheckableGroupBox::OnSetFocus(CWnd*)
 {
     if (m_wndTitle.IsWindow())
         m_wndTitle.SetFocus();
+}
+
+UINT CCheckableGroupBox::OnGetDlgCode()
+{
+    // The dialog manager sends a group box's access key on to the next tab stop. With a title,
+    // the caption's key is the title's: the frame answers as no labelled control, so that the
+    // search for the key goes on into the frame (WS_EX_CONTROLPARENT) and clicks the title.
+    if (m_wndTitle.IsWindow())
+        return 0;
+    return CButton::OnGetDlgCode();
 }
 
 void CCheckableGroupBox::OnEnable(BOOL bEnable)

@@ -33,6 +33,7 @@ protected:
     afx_msg LRESULT OnBmGetCheck(WPARAM wParam, LPARAM lParam);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnEnable(BOOL bEnable);
+    afx_msg UINT OnGetDlgCode();
     afx_msg void OnTitleClicked();
 
     CButton m_wndTitle;

@@ -130,6 +130,7 @@ int CJobsListView::InsertJobRow(CSettings& job)
     if (row < 0)
         return -1;
     SetJobTexts(job, row);
+    RepaintFromRow(row);
     // The rows from the new one on move down by one; the document's selected row goes with its
     // job, so that it still names the row the list shows selected.
     CVastrelDoc* pDoc = GetDocument();
@@ -151,6 +152,21 @@ void CJobsListView::DeleteJobRow(int nItem)
             --pDoc->m_nSelectedItem;
     }
     list.DeleteItem(nItem);
+    RepaintFromRow(nItem);
+}
+
+void CJobsListView::RepaintFromRow(int nItem)
+{
+    CListCtrl& list = GetListCtrl();
+    CRect client;
+    list.GetClientRect(&client);
+    // From the row down; past the last row (the last one removed), from the end of the rows.
+    CRect row;
+    if (list.GetItemRect(nItem, &row, LVIR_BOUNDS))
+        client.top = std::max(client.top, row.top);
+    else if (nItem > 0 && list.GetItemRect(nItem - 1, &row, LVIR_BOUNDS))
+        client.top = std::max(client.top, row.bottom);
+    list.InvalidateRect(&client, TRUE);
 }
 
 void CJobsListView::UpdateJobRow(CSettings& job, int nItem)

@@ -54,6 +54,9 @@ private:
     void SetJobTexts(CSettings& job, int row);
     // AddJobRow's work: the row the list placed the job in, -1 when it could not be added.
     int InsertJobRow(CSettings& job);
+    // The list repaints only the rows it moves; the stripes below the rows and beside the
+    // columns, painted with the background, change with the number of rows too.
+    void RepaintFromRow(int nItem);
 
     DECLARE_MESSAGE_MAP()
 };

@@ -374,7 +374,7 @@ BOOL CMainFrame::OnCreateClient(LPCREATESTRUCT, CCreateContext* pContext)
                              static_cast<int>(rcClient.Height() * pane.dHeightFraction));
             if (!slot.pSplitter->CreateView(pane.nRow, pane.nCol, pTemplate->m_pViewClass, size, &context))
                 return FALSE;
-            slot.pSplitter->SetColumnInfo(pane.nCol, size.cx, 0);
+            slot.pSplitter->SetColumnInfo(pane.nCol, size.cx, kMinPaneWidth);
             pTemplate->m_pView = dynamic_cast<CView*>(slot.pSplitter->GetPane(pane.nRow, pane.nCol));
         }
         slot.pSplitter->RecalcLayout();
@@ -513,8 +513,11 @@ BOOL CMainFrame::RestoreWindowPlacement()
         read(L"RghtPnMin", cxRightMin)) {
         CSplitterWnd* pSplitter = GetGroupSplitter(kJobsListGroup);
         if (pSplitter != nullptr && pSplitter->GetColumnCount() >= 2) {
-            pSplitter->SetColumnInfo(0, cxLeft, cxLeftMin);
-            pSplitter->SetColumnInfo(1, cxRight, cxRightMin);
+            // Values stored by an earlier version may hide a pane; neither comes back hidden.
+            cxLeftMin = std::max(cxLeftMin, kMinPaneWidth);
+            cxRightMin = std::max(cxRightMin, kMinPaneWidth);
+            pSplitter->SetColumnInfo(0, std::max(cxLeft, cxLeftMin), cxLeftMin);
+            pSplitter->SetColumnInfo(1, std::max(cxRight, cxRightMin), cxRightMin);
             pSplitter->RecalcLayout();
         }
     }
@@ -570,13 +573,16 @@ void CMainFrame::SaveWindowPlacement()
     CSplitterWnd* pSplitter = GetGroupSplitter(kJobsListGroup);
     if (pSplitter == nullptr || pSplitter->GetColumnCount() < 2)
         return;
-    int cxCur = 0, cxMin = 0;
-    pSplitter->GetColumnInfo(0, cxCur, cxMin);
-    pApp->WriteProfileInt(section, L"LftPnWdth", cxCur);
-    pApp->WriteProfileInt(section, L"LftPnMin", cxMin);
-    pSplitter->GetColumnInfo(1, cxCur, cxMin);
-    pApp->WriteProfileInt(section, L"RghtPnWdth", cxCur);
-    pApp->WriteProfileInt(section, L"RghtPnMin", cxMin);
+    // A pane squeezed by a window too small for it (minimised, say) is stored at its least width.
+    auto writeColumn = [&](int nCol, LPCWSTR lpszWidth, LPCWSTR lpszMin) {
+        int cxCur = 0, cxMin = 0;
+        pSplitter->GetColumnInfo(nCol, cxCur, cxMin);
+        cxMin = std::max(cxMin, kMinPaneWidth);
+        pApp->WriteProfileInt(section, lpszWidth, std::max(cxCur, cxMin));
+        pApp->WriteProfileInt(section, lpszMin, cxMin);
+    };
+    writeColumn(0, L"LftPnWdth", L"LftPnMin");
+    writeColumn(1, L"RghtPnWdth", L"RghtPnMin");
 }
 
 void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)

@@ -139,26 +139,31 @@ TEST_F(Mailbox, WaitsForTheMutexHeldByAnotherInstance)
     CSharedMailbox box, other;
     box.Create(m_mapping, m_mutex, sizeof(JOB_NOTIFY));
     other.Create(m_mapping, m_mutex, sizeof(JOB_NOTIFY));
-    HANDLE holding = CreateEventW(nullptr, TRUE, FALSE, nullptr), release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread holder([&] {
-        WaitForSingleObject(other.m_hMutex, INFINITE);
-        SetEvent(holding);
-        WaitForSingleObject(release, INFINITE);
-        JOB_NOTIFY inside(L'I', L"WrittenWhileHeld", L"");
-        std::memcpy(other.m_pMappedView, &inside, sizeof inside);
-        ReleaseMutex(other.m_hMutex);
-    });
-    WaitForSingleObject(holding, INFINITE);
+    JOB_NOTIFY before(L'I', L"WrittenBefore", L"");
+    box.Write(&before);
+
+    // Another instance holds the mutex (this thread, through its own opening of it).
+    ASSERT_EQ(WaitForSingleObject(other.m_hMutex, INFINITE), WAIT_OBJECT_0);
+    HANDLE reading = CreateEventW(nullptr, TRUE, FALSE, nullptr), done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    JOB_NOTIFY read(L'X', L"", L"");
     std::thread reader([&] {
-        JOB_NOTIFY read(L'X', L"", L"");
+        SetEvent(reading);
         box.Read(&read);
-        EXPECT_EQ(Text(read.szName), L"WrittenWhileHeld") << "the read waited for the holder's copy";
+        SetEvent(done);
     });
-    SetEvent(release);
-    holder.join();
+    WaitForSingleObject(reading, INFINITE);
+    // A read that waits is still waiting, however long this looks; only a read that does not
+    // wait can end here, and a very slow one could slip by unseen, never the other way round.
+    const DWORD waited = WaitForSingleObject(done, 500);
+    EXPECT_EQ(waited, static_cast<DWORD>(WAIT_TIMEOUT)) << "the read did not wait for the mutex";
+
+    JOB_NOTIFY inside(L'U', L"WrittenWhileHeld", L"");
+    std::memcpy(other.m_pMappedView, &inside, sizeof inside);
+    ReleaseMutex(other.m_hMutex);
     reader.join();
-    CloseHandle(holding);
-    CloseHandle(release);
+    EXPECT_EQ(Text(read.szName), L"WrittenWhileHeld") << "the read copies what the holder left";
+    CloseHandle(reading);
+    CloseHandle(done);
 }
 
 TEST(ApplicationNotice, PostedNoticeIsInTheMailboxForOtherInstancesAndReadsBack)

@@ -3,6 +3,7 @@
 // shut down, suspended or logged off.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -44,14 +45,21 @@ enum class Failing { Nothing, Open, Lookup, AdjustReturnsFalse, AdjustNotAllAssi
 Failing g_failing = Failing::Nothing;
 std::vector<HANDLE> g_openedTokens;
 
+// What a test looks at the moment an action is called, when it wants to.
+std::function<void()> g_atAction;
+
 BOOL WINAPI FakeExitWindowsEx(UINT flags, DWORD reason)
 {
+    if (g_atAction)
+        g_atAction();
     g_calls.push_back({"ExitWindowsEx", flags, reason});
     return g_powerResult;
 }
 
 BOOL WINAPI FakeSetSystemPowerState(BOOL suspend, BOOL force)
 {
+    if (g_atAction)
+        g_atAction();
     g_calls.push_back({"SetSystemPowerState", static_cast<UINT>(suspend), static_cast<DWORD>(force)});
     return g_powerResult;
 }
@@ -185,14 +193,22 @@ TEST_F(PowerSeams, ProgramEndCarriesOutTheCommandLinesActionAfterFreeingTheResou
     CVastrelApp app;
     app.m_cmdInfo.m_nExitAction = 4;
     app.m_hResDll = LoadLibraryExW(L"resEn.dll", nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(app.m_hResDll, nullptr);
     app.m_hInstanceMutex = CreateMutexW(nullptr, FALSE, nullptr);
     HANDLE mutex = app.m_hInstanceMutex;
+    bool bLibraryAtAction = true, bMutexAtAction = true;
+    g_atAction = [&] {
+        bLibraryAtAction = app.m_hResDll != nullptr;
+        DWORD flags = 0;
+        bMutexAtAction = GetHandleInformation(mutex, &flags) != FALSE;
+    };
     app.ExitInstance();
+    g_atAction = nullptr;
     EXPECT_EQ(g_calls, (std::vector<SystemCall>{{"ExitWindowsEx", 0x10, 0}}));
+    EXPECT_FALSE(bLibraryAtAction) << "the resource library was still loaded when the action was called";
+    EXPECT_FALSE(bMutexAtAction) << "the instance mutex was still open when the action was called";
     EXPECT_EQ(app.m_hResDll, nullptr);
     EXPECT_EQ(app.m_hInstanceMutex, nullptr);
-    DWORD flags = 0;
-    EXPECT_FALSE(GetHandleInformation(mutex, &flags)) << "the instance mutex is closed";
 }
 
 TEST_F(PowerSeams, ProgramEndWithoutAnActionMakesNoCall)

@@ -513,3 +513,58 @@ INSTANTIATE_TEST_SUITE_P(
                              IDC_FILTER_SIZE_MODE, IDC_FILTER_SIZE1, IDC_FILTER_SIZE_UNIT1, IDC_FILTER_SIZE2,
                              IDC_FILTER_SIZE_UNIT2, IDOK, IDCANCEL}}),
     [](const testing::TestParamInfo<TabCase>& info) { return std::string(info.param.label); });
+
+namespace
+{
+struct AccessKeyCase
+{
+    const char* label;
+    wchar_t key;
+    bool bDateOn;
+    bool bSizeOn;
+};
+
+std::ostream& operator<<(std::ostream& os, const AccessKeyCase& c) { return os << c.label; }
+
+class FilterTitleAccessKey : public testing::TestWithParam<AccessKeyCase>
+{
+};
+}  // namespace
+
+// Alt and a title's letter, as the dialog manager gets it from the message loop, from the
+// focus in the first mask edit; pressed twice it clears the box again.
+TEST_P(FilterTitleAccessKey, TicksItsOwnFiltersBoxAsAClickDoes)
+{
+    const AccessKeyCase& c = GetParam();
+    CSettings job;
+    FilterRun run(asNewJobWizard);
+    bool bDateOn = false, bSizeOn = false, bInsideOn = false, bFocusOnTitle = false;
+    bool bDateAgain = true, bSizeAgain = true;
+    run.Run(job, [&](CWnd* pDlg, CJobFilterDlg& dlg) {
+        CCheckableGroupBox& box = c.bDateOn ? dlg.m_grpDateFilter : dlg.m_grpSizeFilter;
+        const auto press = [&] {
+            ::SetFocus(Item(pDlg, IDC_FILTER_INCLUDE_FILES));
+            MSG msg{::GetFocus(), WM_SYSCHAR, c.key, 1 << 29, 0, {}};
+            ::IsDialogMessageW(pDlg->m_hWnd, &msg);
+        };
+        press();
+        bDateOn = dlg.m_grpDateFilter.GetCheck() == BST_CHECKED;
+        bSizeOn = dlg.m_grpSizeFilter.GetCheck() == BST_CHECKED;
+        bInsideOn = Enabled(pDlg, c.bDateOn ? IDC_FILTER_DATE_MODE : IDC_FILTER_SIZE_MODE);
+        bFocusOnTitle = ::GetFocus() == box.GetTitleButton().m_hWnd;
+        press();
+        bDateAgain = dlg.m_grpDateFilter.GetCheck() == BST_CHECKED;
+        bSizeAgain = dlg.m_grpSizeFilter.GetCheck() == BST_CHECKED;
+        Press(pDlg, IDCANCEL);
+    });
+    EXPECT_EQ(bDateOn, c.bDateOn);
+    EXPECT_EQ(bSizeOn, c.bSizeOn);
+    EXPECT_TRUE(bInsideOn);
+    EXPECT_TRUE(bFocusOnTitle);
+    EXPECT_FALSE(bDateAgain);
+    EXPECT_FALSE(bSizeAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Titles, FilterTitleAccessKey,
+                         testing::Values(AccessKeyCase{"Date", L'd', true, false}, AccessKeyCase{"Size", L's', false, true}),
+                         [](const testing::TestParamInfo<AccessKeyCase>& info) { return std::string(info.param.label); });

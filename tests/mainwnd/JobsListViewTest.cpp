@@ -466,5 +466,96 @@ TEST_F(JobsListTest, ClosingStoresTheFourWidthsAndTheNextStartShowsThem)
         EXPECT_EQ(List().GetColumnWidth(column), widths[column]) << column;
 }
 
+// A row added, removed or renamed changes the stripes below the rows: what the window has to
+// paint again after the change must take in that area, background and all.
+enum class RowChange { add, remove, rename };
+
+struct RepaintCase {
+    const char* label;
+    std::vector<std::wstring> jobs;  // at the start
+    RowChange change;
+    const wchar_t* name;     // the job added, removed or renamed
+    const wchar_t* newName;  // for a rename
+};
+
+void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.label; }
+
+class JobsListRepaint : public JobsListTest, public testing::WithParamInterface<RepaintCase> {
+protected:
+    static LRESULT CALLBACK CountErase(int code, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && pMsg->message == WM_ERASEBKGND && pMsg->hwnd == s_hList)
+            ++s_nErased;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+    static inline HWND s_hList = nullptr;
+    static inline int s_nErased = 0;
+};
+
+TEST_P(JobsListRepaint, PaintsTheStripesBelowTheRowsAgain)
+{
+    const RepaintCase& c = GetParam();
+    for (const std::wstring& name : c.jobs)
+        MakeJob(name);
+    Open();
+    for (int column = 0; column < 4; ++column)
+        List().SetColumnWidth(column, 60);
+    m_pFrame->ShowWindow(SW_SHOWNOACTIVATE);
+    m_pFrame->UpdateWindow();
+    List().ValidateRect(nullptr);
+
+    if (c.change == RowChange::add) {
+        m_doc->m_arrJobs.push_back(MakeJob(c.name));
+        m_pView->AddJobRow(m_doc->m_arrJobs.back());
+    } else {
+        const int index = Find(JobNames(), c.name);
+        ASSERT_GE(index, 0);
+        const int row = m_doc->FindJobItem(index);
+        ASSERT_GE(row, 0);
+        if (c.change == RowChange::remove) {
+            m_pView->DeleteJobRow(row);
+        } else {
+            m_doc->m_arrJobs[static_cast<size_t>(index)].m_strName = c.newName;
+            m_pView->UpdateJobRow(m_doc->m_arrJobs[static_cast<size_t>(index)], row);
+        }
+    }
+
+    CRect client, first;
+    List().GetClientRect(&client);
+    ASSERT_TRUE(List().GetItemRect(0, &first, LVIR_BOUNDS));
+    const int rowHeight = first.Height();
+    HRGN hUpdate = CreateRectRgn(0, 0, 0, 0);
+    ::GetUpdateRgn(List().GetSafeHwnd(), hUpdate, FALSE);
+    const int count = List().GetItemCount();
+    std::vector<std::pair<int, int>> missed;
+    // The first two stripes below the rows, beside the columns and at the right edge.
+    for (int below = 0; below < 2; ++below) {
+        const int y = first.top + (count + below) * rowHeight + rowHeight / 2;
+        for (const int x : {first.right + 10, client.right - 2})
+            if (y < client.bottom && !PtInRegion(hUpdate, x, y))
+                missed.emplace_back(x, y);
+    }
+    DeleteObject(hUpdate);
+    EXPECT_EQ(missed, (std::vector<std::pair<int, int>>{})) << "points below the rows left as they were";
+
+    s_hList = List().GetSafeHwnd();
+    s_nErased = 0;
+    HHOOK hHook = SetWindowsHookExW(WH_CALLWNDPROC, &JobsListRepaint::CountErase, nullptr, GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    List().UpdateWindow();
+    UnhookWindowsHookEx(hHook);
+    EXPECT_GE(s_nErased, 1) << "the stripes are painted with the background";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, JobsListRepaint,
+    testing::Values(RepaintCase{"FirstJobIntoAnEmptyList", {}, RowChange::add, L"Alpha", nullptr},
+                    RepaintCase{"JobAddedAtTheTop", {L"Bravo", L"Charlie"}, RowChange::add, L"Alpha", nullptr},
+                    RepaintCase{"JobRemoved", {L"Alpha", L"Bravo", L"Charlie"}, RowChange::remove, L"Bravo", nullptr},
+                    RepaintCase{"JobRenamedToSortFirst", {L"Alpha", L"Bravo", L"Charlie"}, RowChange::rename,
+                                L"Charlie", L"Able"}),
+    [](const testing::TestParamInfo<RepaintCase>& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace jobslisttest

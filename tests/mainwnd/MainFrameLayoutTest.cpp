@@ -123,7 +123,7 @@ TEST_F(MainFrameLayout, JobsListTakesThreeQuartersOfTheWidthAtCreation)
     int cxLeft = 0, cxLeftMin = 0;
     Splitter()->GetColumnInfo(0, cxLeft, cxLeftMin);
     EXPECT_EQ(cxLeft, static_cast<int>(client.Width() * 0.75));
-    EXPECT_EQ(cxLeftMin, 0);
+    EXPECT_EQ(cxLeftMin, CMainFrame::kMinPaneWidth);
 }
 
 TEST_F(MainFrameLayout, SwitchingToTheCompareResultsAndBackKeepsTheColumnsAsTheUserLeftThem)
@@ -233,6 +233,90 @@ TEST_F(MainFrameLayout, WindowCannotBeMadeSmallerThanA600By400ClientArea)
     Frame()->GetClientRect(&client);
     EXPECT_EQ(client.Width(), 600);
     EXPECT_EQ(client.Height(), 400);
+}
+
+namespace {
+
+// The jobs list's width as the user left it, and a window width the frame is then sized to
+// (0 stands for the least width the frame allows).
+struct PaneSizeCase {
+    const char* name;
+    int cxJobsList;
+    int cxWindow;
+};
+using mainwndtest::operator<<;
+
+class PanesAtEverySize : public MainFrameLayout, public testing::WithParamInterface<PaneSizeCase> {
+protected:
+    static int PaneWidth(CView* pView)
+    {
+        CRect rc;
+        pView->GetWindowRect(&rc);
+        return rc.Width();
+    }
+};
+
+} // namespace
+
+TEST_P(PanesAtEverySize, KeepBothPanesVisibleAndStoreNoWidthThatHidesOne)
+{
+    const PaneSizeCase& c = GetParam();
+    const int cxLeast = CMainFrame::kMinPaneWidth;
+    Frame()->SetWindowPos(nullptr, 0, 0, 1920, 1000, SWP_NOZORDER | SWP_NOACTIVATE);
+    Splitter()->SetColumnInfo(0, c.cxJobsList, cxLeast);
+    Splitter()->RecalcLayout();
+    int cxLeft = 0, cxLeftMin = 0, cxRight = 0, cxRightMin = 0;
+    Splitter()->GetColumnInfo(0, cxLeft, cxLeftMin);
+    const int cxLeftBefore = cxLeft;
+    Frame()->SetWindowPos(nullptr, 0, 0, c.cxWindow, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+
+    CRect client;
+    Splitter()->GetClientRect(&client);
+    Splitter()->GetColumnInfo(0, cxLeft, cxLeftMin);
+    Splitter()->GetColumnInfo(1, cxRight, cxRightMin);
+    EXPECT_GE(cxLeft, cxLeast);
+    EXPECT_GE(cxRight, cxLeast);
+    EXPECT_GE(PaneWidth(JobsList()), cxLeast);
+    EXPECT_GE(PaneWidth(Summary()), cxLeast);
+    EXPECT_EQ(cxLeft + Splitter()->m_cxSplitter + cxRight, client.Width()) << "the panes fill the splitter";
+
+    Frame()->SaveWindowPlacement();
+    EXPECT_GE(m_profile->Read(L"LftPnWdth"), cxLeast);
+    EXPECT_GE(m_profile->Read(L"RghtPnWdth"), cxLeast);
+
+    // Grown again, the jobs list gets back the width it had.
+    Frame()->SetWindowPos(nullptr, 0, 0, 1920, 1000, SWP_NOZORDER | SWP_NOACTIVATE);
+    Splitter()->GetColumnInfo(0, cxLeft, cxLeftMin);
+    EXPECT_EQ(cxLeft, cxLeftBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PanesAtEverySize,
+    testing::Values(PaneSizeCase{"WideListInTheLeastWindow", 1440, 0}, PaneSizeCase{"WideListInAMiddleWindow", 1440, 900},
+                    PaneSizeCase{"NarrowListInTheLeastWindow", 150, 0}, PaneSizeCase{"ListAsWideAsTheLeastWindow", 600, 0}),
+    mainwndtest::CaseName());
+
+// The bar dragged as far as the pointer goes either way stops where a pane keeps its least width.
+TEST_F(MainFrameLayout, DraggingTheBarLeavesBothPanesTheirLeastWidth)
+{
+    const int cxLeast = CMainFrame::kMinPaneWidth;
+    Frame()->SetWindowPos(nullptr, 0, 0, 900, 500, SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect client;
+    Splitter()->GetClientRect(&client);
+    for (const int xTo : {-500, 5000}) {
+        int cxLeft = 0, cxMin = 0;
+        Splitter()->GetColumnInfo(0, cxLeft, cxMin);
+        const LPARAM bar = MAKELPARAM(cxLeft + 2, 10);
+        Splitter()->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, bar);
+        Splitter()->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(static_cast<short>(xTo), 10));
+        Splitter()->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(static_cast<short>(xTo), 10));
+        int cxRight = 0;
+        Splitter()->GetColumnInfo(0, cxLeft, cxMin);
+        Splitter()->GetColumnInfo(1, cxRight, cxMin);
+        EXPECT_GE(cxLeft, cxLeast) << "dragged to " << xTo;
+        EXPECT_GE(cxRight, cxLeast) << "dragged to " << xTo;
+        EXPECT_EQ(cxLeft + Splitter()->m_cxSplitter + cxRight, client.Width());
+    }
 }
 
 TEST_F(MainFrameLayout, KeyboardGoesToTheJobsListWhenTheWindowIsShownAndWhenTheJobsComeBack)

@@ -159,6 +159,8 @@ struct ColumnsCase {
     const char* name;
     std::vector<std::pair<const wchar_t*, int>> stored;
     bool applied;
+    std::pair<int, int> left{};  // column 0's width and minimum, when applied
+    int rightMin = 0;
 };
 
 class RestoreColumns : public WindowSettings, public testing::WithParamInterface<ColumnsCase> {};
@@ -171,8 +173,8 @@ TEST_P(RestoreColumns, AreTakenOnlyWhenAllFourValuesAreStored)
     // No placement is stored: the columns are applied all the same.
     EXPECT_FALSE(Frame()->RestoreWindowPlacement());
     if (GetParam().applied) {
-        EXPECT_EQ(Column(0), std::make_pair(180, 20));
-        EXPECT_EQ(Column(1).second, 30);
+        EXPECT_EQ(Column(0), GetParam().left);
+        EXPECT_EQ(Column(1).second, GetParam().rightMin);
     } else {
         EXPECT_EQ(Column(0), before) << "the columns keep the widths given at creation";
     }
@@ -181,7 +183,17 @@ TEST_P(RestoreColumns, AreTakenOnlyWhenAllFourValuesAreStored)
 INSTANTIATE_TEST_SUITE_P(
     Columns, RestoreColumns,
     testing::Values(
-        ColumnsCase{"AllFour", {{L"LftPnWdth", 180}, {L"LftPnMin", 20}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 30}}, true},
+        ColumnsCase{"AllFour",
+                    {{L"LftPnWdth", 180}, {L"LftPnMin", 160}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 170}},
+                    true,
+                    {180, 160},
+                    170},
+        // As an earlier version could leave them: neither pane comes back hidden.
+        ColumnsCase{"BelowTheLeastWidth",
+                    {{L"LftPnWdth", 0}, {L"LftPnMin", 20}, {L"RghtPnWdth", 0}, {L"RghtPnMin", 0}},
+                    true,
+                    {CMainFrame::kMinPaneWidth, CMainFrame::kMinPaneWidth},
+                    CMainFrame::kMinPaneWidth},
         ColumnsCase{"RightMinimumMissing", {{L"LftPnWdth", 180}, {L"LftPnMin", 20}, {L"RghtPnWdth", 300}}, false},
         ColumnsCase{"LeftWidthMissing", {{L"LftPnMin", 20}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 30}}, false},
         ColumnsCase{"LeftWidthMinusOne",
@@ -197,8 +209,8 @@ TEST_F(WindowSettings, SaveWritesThePlacementAndBothColumnsAndRestoreReadsThemBa
     wp.showCmd = SW_SHOWNORMAL;
     wp.rcNormalPosition = RECT{50, 60, 950, 760};
     ASSERT_TRUE(Frame()->SetWindowPlacement(&wp));
-    Splitter()->SetColumnInfo(0, 222, 11);
-    Splitter()->SetColumnInfo(1, 100, 12);
+    Splitter()->SetColumnInfo(0, 222, 161);
+    Splitter()->SetColumnInfo(1, 100, 162);
     Splitter()->RecalcLayout();
     const std::pair<int, int> left = Column(0);
     const std::pair<int, int> right = Column(1);
@@ -212,9 +224,9 @@ TEST_F(WindowSettings, SaveWritesThePlacementAndBothColumnsAndRestoreReadsThemBa
     EXPECT_EQ(m_profile->Read(L"x2"), 950);
     EXPECT_EQ(m_profile->Read(L"y2"), 760);
     EXPECT_EQ(m_profile->Read(L"LftPnWdth"), left.first);
-    EXPECT_EQ(m_profile->Read(L"LftPnMin"), 11);
+    EXPECT_EQ(m_profile->Read(L"LftPnMin"), 161);
     EXPECT_EQ(m_profile->Read(L"RghtPnWdth"), right.first);
-    EXPECT_EQ(m_profile->Read(L"RghtPnMin"), 12);
+    EXPECT_EQ(m_profile->Read(L"RghtPnMin"), 162);
 
     // Moved and resized since, the window goes back to what was saved.
     wp.rcNormalPosition = RECT{5, 6, 700, 500};

@@ -4,6 +4,7 @@
 // inside a panel are the new-task dialog's keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwctype>
 #include <map>
 #include <string>
@@ -238,6 +239,45 @@ TEST_P(DialogAccessKeys, NoTwoControlsShareAnAccessKey)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DialogAccessKeys,
+                         testing::Values(TemplateCase{"TaskList", IDD_SCHEDULE_HOME, false},
+                                         TemplateCase{"AdvancedOptions", IDD_SCHEDULE_ADVANCED, false},
+                                         TemplateCase{"MonthPicker", IDD_MONTH_LIST, false}),
+                         [](const testing::TestParamInfo<TemplateCase>& info) { return std::string(info.param.name); });
+
+namespace
+{
+class ButtonRow : public testing::TestWithParam<TemplateCase>
+{
+};
+}  // namespace
+
+// The push buttons of the dialog's last row come right after the controls above them: the
+// strip between them, across the whole dialog, is no higher than one row of controls.
+TEST_P(ButtonRow, FollowsTheControlsAboveWithoutAnEmptyBand)
+{
+    CResourceHandleGuard guard(testsupport::TestApp().m_hResDll);
+    CDialog dlg(GetParam().nTemplate, nullptr);
+    ASSERT_TRUE(dlg.Create(GetParam().nTemplate, nullptr));
+    std::vector<RECT> rects;
+    int nButtonsTop = -1;
+    for (HWND h = ::GetWindow(dlg.m_hWnd, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        RECT rc = {};
+        ::GetWindowRect(h, &rc);
+        ::MapWindowPoints(nullptr, dlg.m_hWnd, reinterpret_cast<POINT*>(&rc), 2);
+        rects.push_back(rc);
+        nButtonsTop = std::max(nButtonsTop, static_cast<int>(rc.top));
+    }
+    int nAbove = 0;
+    for (const RECT& rc : rects)
+        if (rc.top < nButtonsTop)
+            nAbove = std::max(nAbove, static_cast<int>(rc.bottom));
+    RECT row = {0, 0, 1, 14};
+    dlg.MapDialogRect(&row);
+    dlg.DestroyWindow();
+    EXPECT_LE(nButtonsTop - nAbove, row.bottom) << "an empty band of " << nButtonsTop - nAbove << " pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ButtonRow,
                          testing::Values(TemplateCase{"TaskList", IDD_SCHEDULE_HOME, false},
                                          TemplateCase{"AdvancedOptions", IDD_SCHEDULE_ADVANCED, false},
                                          TemplateCase{"MonthPicker", IDD_MONTH_LIST, false}),
