@@ -29,6 +29,8 @@ CString AddLongPathPrefix(const CString& path);
 // or a mapped path that reach the same folder give the same text. Empty when the item cannot be
 // opened.
 std::wstring GetFinalPath(const CString& path);
+// The same for an item already open; empty when the system cannot tell.
+std::wstring GetFinalPathOfHandle(HANDLE h);
 // True when 'inner' is the folder 'outer' or lies inside it, both final paths; letters are
 // compared without case.
 bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer);
