@@ -1,6 +1,7 @@
 #pragma once
-// Paths: the extended-length prefix, deleting one item, the file system of a volume, the
-// program's per-user data folder and creating a folder with its parents.
+// Paths: the extended-length prefix, the final path of an item and whether one folder lies in
+// another, deleting one item, the file system of a volume, the program's per-user data folder
+// and creating a folder with its parents.
 #include <windows.h>
 
 #include <string>
