@@ -3,6 +3,7 @@
 #include <shellapi.h>
 #include <shlobj.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/ProgramFile.h"
@@ -112,13 +113,18 @@ std::wstring GetFinalPath(const CString& path)
                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (h == INVALID_HANDLE_VALUE)
         return std::wstring();
+    const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> owned(h, ::CloseHandle);
+    return GetFinalPathOfHandle(h);
+}
+
+std::wstring GetFinalPathOfHandle(HANDLE h)
+{
     std::wstring resolved(MAX_PATH, L'\0');
     DWORD n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
     if (n >= resolved.size()) {
         resolved.resize(n);
         n = GetFinalPathNameByHandleW(h, resolved.data(), static_cast<DWORD>(resolved.size()), VOLUME_NAME_DOS);
     }
-    CloseHandle(h);
     resolved.resize(n < resolved.size() ? n : 0);
     return resolved;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Paths: the extended-length prefix, deleting one item, the file system of a volume, the
-// program's per-user data folder and creating a folder with its parents.
+// Paths: the extended-length prefix, the final path of an item and whether one folder lies in
+// another, deleting one item, the file system of a volume, the program's per-user data folder
+// and creating a folder with its parents.
 #include <windows.h>
 
 #include <string>
@@ -29,6 +30,8 @@ CString AddLongPathPrefix(const CString& path);
 // or a mapped path that reach the same folder give the same text. Empty when the item cannot be
 // opened.
 std::wstring GetFinalPath(const CString& path);
+// The same for an item already open; empty when the system cannot tell.
+std::wstring GetFinalPathOfHandle(HANDLE h);
 // True when 'inner' is the folder 'outer' or lies inside it, both final paths; letters are
 // compared without case.
 bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer);

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cwchar>
+#include <memory>
+
+#include "common/PathHelpers.h"
 
 PFN_SAFE_COPY_DATA g_pfnSafeCopyData = ::CopyFileW;
 
@@ -9,11 +12,44 @@ namespace {
 
 std::atomic<unsigned> g_nextTempNumber{0};
 
+using OwnedHandle = std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)>;
+
+// "~quoril-<process>-<number>.tmp", both in lower-case hexadecimal; IsSafeCopyTempName reads it.
 std::wstring TempNameIn(const std::wstring& folder)
 {
     wchar_t name[64];
     swprintf(name, 64, L"%ls%lx-%x.tmp", kSafeCopyTempPrefix, GetCurrentProcessId(), ++g_nextTempNumber);
     return folder + name;
+}
+
+// Reads 1 to 8 lower-case hexadecimal digits, as swprintf writes a 32-bit number.
+bool ReadHex(const wchar_t*& p, DWORD& value)
+{
+    value = 0;
+    int digits = 0;
+    for (; (*p >= L'0' && *p <= L'9') || (*p >= L'a' && *p <= L'f'); ++p, ++digits) {
+        if (digits == 8)
+            return false;
+        value = value * 16 + static_cast<DWORD>(*p <= L'9' ? *p - L'0' : *p - L'a' + 10);
+    }
+    return digits > 0;
+}
+
+bool MadeByAnotherRunningProcess(DWORD process)
+{
+    if (process == GetCurrentProcessId())
+        return false;
+    const OwnedHandle h(OpenProcess(SYNCHRONIZE, FALSE, process), ::CloseHandle);
+    // A process that exists but is not ours to open is running all the same.
+    if (!h)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    return WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
+}
+
+bool SamePath(const std::wstring& a, const std::wstring& b)
+{
+    return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
+                                                        static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
 }
 
 void RemoveTempFile(const std::wstring& path)
@@ -66,4 +102,53 @@ bool SafeCopyFile(const std::wstring& source, const std::wstring& target, bool o
         SetFileAttributesW(target.c_str(), targetAttributes);
     RemoveTempFile(temp);
     return false;
+}
+
+bool IsSafeCopyTempName(const wchar_t* name, DWORD* process)
+{
+    const size_t prefix = wcslen(kSafeCopyTempPrefix);
+    if (wcsncmp(name, kSafeCopyTempPrefix, prefix) != 0)
+        return false;
+    const wchar_t* p = name + prefix;
+    DWORD maker = 0, number = 0;
+    if (!ReadHex(p, maker) || *p++ != L'-' || !ReadHex(p, number) || wcscmp(p, L".tmp") != 0)
+        return false;
+    if (process != nullptr)
+        *process = maker;
+    return true;
+}
+
+bool RemoveStaleSafeCopyTemp(const std::wstring& path)
+{
+    const size_t slash = path.find_last_of(L'\\');
+    if (slash == std::wstring::npos)
+        return false;
+    DWORD maker = 0;
+    if (!IsSafeCopyTempName(path.c_str() + slash + 1, &maker) || MadeByAnotherRunningProcess(maker))
+        return false;
+    // Without sharing: a copy that still writes the file keeps it, and nobody opens it while it
+    // is judged and deleted.
+    HANDLE opened = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return false;
+    const OwnedHandle h(opened, ::CloseHandle);
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (!GetFileInformationByHandle(h.get(), &info) ||
+        (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return false;
+    // A link to a file elsewhere opens as that file under Wine: only its path tells.
+    const std::wstring folder = GetFinalPath(path.substr(0, slash).c_str());
+    if (folder.empty() || !SamePath(GetFinalPathOfHandle(h.get()), folder + path.substr(slash)))
+        return false;
+    // The copy gives the file the source's attributes; a read-only file refuses to go.
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = FILE_ATTRIBUTE_NORMAL;
+        SetFileInformationByHandle(h.get(), FileBasicInfo, &basic, sizeof(basic));
+    }
+    FILE_DISPOSITION_INFO disposition{};
+    disposition.DeleteFile = TRUE;
+    // The file goes when the handle is closed.
+    return SetFileInformationByHandle(h.get(), FileDispositionInfo, &disposition, sizeof(disposition)) != FALSE;
 }

@@ -25,3 +25,13 @@ extern PFN_SAFE_COPY_DATA g_pfnSafeCopyData;
 
 // The first characters of every temporary name SafeCopyFile uses.
 constexpr const wchar_t* kSafeCopyTempPrefix = L"~quoril-";
+
+// True when the bare file name has exactly the form of SafeCopyFile's temporary names; the id
+// of the process that made it goes into *process when given.
+bool IsSafeCopyTempName(const wchar_t* name, DWORD* process = nullptr);
+
+// Deletes a temporary file of SafeCopyFile's (a full path) that no copy will finish: the process
+// that made it has ended, or is this one, which copies nothing while it calls this. A file that
+// is open elsewhere, or that is a link (which under Wine opens as its target), is left alone.
+// True when it is gone.
+bool RemoveStaleSafeCopyTemp(const std::wstring& path);

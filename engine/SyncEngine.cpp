@@ -148,6 +148,7 @@ void CSyncEngine::Reset()
     ZeroOperationCounters();
     m_nSkippedFolders = 0;
     m_arrSkipped.clear();
+    m_arrEngineTempFiles.clear();
     m_errLeftRoot = CErrorInfo();
     m_errRightRoot = CErrorInfo();
 }
@@ -368,6 +369,10 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         // Links and junctions are never followed; names ending in "." include "." and "..".
         if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || length == 0 || entry.cFileName[length - 1] == L'.') {
             // skipped
+        } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsSafeCopyTempName(entry.cFileName)) {
+            // A copy's own temporary file is never the user's; the synchronisation removes one
+            // that a run cut off left behind.
+            m_arrEngineTempFiles.push_back(dir + entry.cFileName);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
                 !MatchFilterList(entry.cFileName, flExcludeFolders)) {
@@ -712,6 +717,11 @@ void CSyncEngine::Synchronize()
     m_job.m_dtLastRun = now;
 
     ZeroOperationCounters();
+
+    // Before pass 3, whose removal of a folder would fail on them.
+    for (const std::wstring& path : m_arrEngineTempFiles)
+        RemoveStaleSafeCopyTemp(LongPath(path));
+    m_arrEngineTempFiles.clear();
 
     const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);

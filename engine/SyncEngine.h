@@ -47,8 +47,9 @@ public:
     CSyncEngine& operator=(const CSyncEngine&) = delete;
 
     // ---- state and scan
-    // Frees the rows; zeroes the 19 counters; empties the skipped-folder log and both root
-    // error records. Times, job copy, filter lists and bounds stay.
+    // Frees the rows; zeroes the 19 counters; empties the skipped-folder log, the list of the
+    // copies' temporary files and both root error records. Times, job copy, filter lists and
+    // bounds stay.
     void Reset();
     // Copies the job, converts the date and size bounds of the filters that are on and parses
     // the four mask texts.
@@ -90,7 +91,8 @@ public:
     static std::wstring BuildRelativePath(const std::vector<const std::wstring*>& stack, const std::wstring& start);
 
     // ---- synchronize
-    // Carries out the planned operations in three passes (create folders; files; remove
+    // Removes the copies' temporary files the scan found that no copy will finish, then
+    // carries out the planned operations in three passes (create folders; files; remove
     // folders, last row first), logs and counts them, stamps the job copy with the start time
     // and the final status, and saves it.
     void Synchronize();
@@ -138,6 +140,8 @@ public:
     std::vector<std::unique_ptr<CCompareRow>> m_arrRows;
     HWND m_hWndView = nullptr;  // receives the progress messages; null for a run without one
     std::vector<CSyncLogEntry> m_arrSkipped;
+    // The copies' temporary files the scan found, as full paths; not the user's, not compared.
+    std::vector<std::wstring> m_arrEngineTempFiles;
     CErrorInfo m_errLeftRoot;
     CErrorInfo m_errRightRoot;
     std::vector<CFilterMask> m_arrIncludeFiles;

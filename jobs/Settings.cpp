@@ -11,6 +11,9 @@ namespace {
 
 DWORD OsError(const CFileException* e) { return e->m_lOsError == -1 ? 0 : static_cast<DWORD>(e->m_lOsError); }
 
+// Beside the job file while a save writes it.
+constexpr const wchar_t* kTempFileName = L"SyncJobSettings.tmp";
+
 // Bools are written as 0 or 1 whatever byte they were read from.
 void StoreBool(CArchive& ar, bool value) { ar << static_cast<BYTE>(value ? 1 : 0); }
 
@@ -165,19 +168,31 @@ CErrorInfo CSettings::Save()
 
     // The record goes into a file of its own beside the job file first; only a completely
     // written file replaces the job file, so a crash or a full disk never leaves a job file cut
-    // short, and two instances saving at once never mix their bytes.
-    wchar_t temp[MAX_PATH] = {};
-    if (GetTempFileNameW(folder.c_str(), L"snc", 0, temp) == 0) {
-        result.Set(IDS_ERR_SAVE_JOB_FILE, path, GetLastError());
+    // short. That file always has the same name: a save that was killed leaves no more than
+    // it, and the next save takes it over. It is held from its creation until it has become
+    // the job file, shared only for reading and for the move, so that a second save at the
+    // same time waits and never writes into it or moves it away.
+    const std::wstring temp = folder + L"\\" + kTempFileName;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    DWORD error = 0;
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        h = CreateFileW(temp.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        error = h == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        if (error != ERROR_SHARING_VIOLATION)
+            break;
+        Sleep(10);
+    }
+    if (h == INVALID_HANDLE_VALUE) {
+        result.Set(IDS_ERR_SAVE_JOB_FILE, path, error);
         return result;
     }
+    CFile file(h);
     try {
-        CFile file(temp, CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive);
         CArchive ar(&file, CArchive::store, 4096);
         result = SerializeSettings(ar);
         ar.Close();
         file.Flush();
-        file.Close();
     } catch (CFileException* e) {
         result.Set(IDS_ERR_SAVE_JOB_FILE, path, OsError(e));
         e->Delete();
@@ -186,15 +201,20 @@ CErrorInfo CSettings::Save()
         // Another instance that holds the job file with writing denied keeps it: the save fails
         // as opening the file for writing would.
         HANDLE held = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-        DWORD error = held == INVALID_HANDLE_VALUE ? GetLastError() : 0;
+        error = held == INVALID_HANDLE_VALUE ? GetLastError() : 0;
         if (held != INVALID_HANDLE_VALUE)
             CloseHandle(held);
         if (error != 0 && error != ERROR_FILE_NOT_FOUND)
             result.Set(IDS_ERR_SAVE_JOB_FILE, path, error);
-        else if (!MoveFileExW(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        else if (!MoveFileExW(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             result.Set(IDS_ERR_SAVE_JOB_FILE, path, GetLastError());
     }
-    if (!result.Succeeded())
-        DeleteFileW(temp);
+    if (!result.Succeeded()) {
+        // Gone when it is closed, before another save can have made a file of that name.
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        SetFileInformationByHandle(file.m_hFile, FileDispositionInfo, &disposition, sizeof(disposition));
+    }
+    file.Abort();
     return result;
 }

@@ -3,6 +3,7 @@
 // log, the job notice another instance receives, and the interactive start that gives way.
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <map>
 #include <ostream>
 #include <regex>
@@ -15,6 +16,7 @@
 #include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolders.h"
 
 namespace {
@@ -310,6 +312,35 @@ INSTANTIATE_TEST_SUITE_P(
                     NestedRootsCase{"LeftInsideRightThroughALinkMirrored", NestedPair::LeftInsideRightThroughALink,
                                     smLeftToRightMirror}),
     [](const testing::TestParamInfo<NestedRootsCase>& info) { return info.param.name; });
+
+// ---- what a killed run left behind
+
+TEST_F(UnattendedRun, LeftoversOfAKilledRunAreNeitherCopiedNorKeptAndTheJobFolderHoldsOnlyItsFiles)
+{
+    e2e::TestJob job(L"leftovers");
+    // A run killed during a copy left part of a file under the copy's temporary name, and a save
+    // killed half-way its record beside the job file.
+    testsupport::HeldProcess killed;
+    ASSERT_TRUE(killed.Started());
+    killed.End();
+    wchar_t leftoverName[64];
+    swprintf(leftoverName, 64, L"~quoril-%lx-1.tmp", killed.Id());
+    testsupport::MakeTree(job.m_left, {File(L"a.txt", 5, kOld), Folder(L"Data")});
+    testsupport::MakeTree(job.m_right, {Folder(L"Data"), File(std::wstring(L"Data\\") + leftoverName, 9, kOld)});
+    job.m_job.m_nMethod = smTwoWayNewerWins;
+    job.Save();
+    ASSERT_TRUE(testsupport::WriteFileBytes(job.JobFolder() + L"\\SyncJobSettings.tmp", "half a rec"));
+
+    const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
+
+    EXPECT_EQ(result.exitCode, 0u);
+    EXPECT_EQ(job.Load().m_nStatus, lrsSynchronizedUnattended);
+    EXPECT_EQ(testsupport::FolderEntryNames(job.m_left + L"\\Data"), std::vector<std::wstring>{})
+        << "the part is not copied as a file of the user's";
+    EXPECT_EQ(testsupport::FolderEntryNames(job.m_right + L"\\Data"), std::vector<std::wstring>{});
+    EXPECT_TRUE(testsupport::PathExists(job.m_right + L"\\a.txt"));
+    EXPECT_EQ(testsupport::FolderEntryNames(job.JobFolder()), (std::vector<std::wstring>{L"Logs", L"SyncJobSettings.snc"}));
+}
 
 TEST_F(UnattendedRun, UnknownJobEndsWithoutAWordAndKeepsNothing)
 {

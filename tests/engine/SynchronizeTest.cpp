@@ -537,6 +537,10 @@ TEST_F(EngineFixture, DeletionToTheRecycleBinThatFailsIsLoggedAsAFailure)
     ASSERT_NE(row.m_right.m_pLog, nullptr);
     EXPECT_TRUE(row.m_right.m_pLog->m_bFailed);
     EXPECT_EQ(row.m_right.m_pLog->m_nKind, LOG_RIGHT_FILE_DELETED);
+    // The shell's own reason, not a success code.
+    EXPECT_EQ(row.m_right.m_pLog->m_dwError, static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+    ASSERT_NE(row.m_right.m_pLog->m_pszMessage, nullptr);
+    EXPECT_EQ(std::wstring(row.m_right.m_pLog->m_pszMessage), GetSystemErrorText(ERROR_SHARING_VIOLATION));
     EXPECT_EQ(m_engine->m_job.m_nStatus, lrsSynchronizedUnattendedWithFailures);
 }
 

@@ -754,4 +754,8 @@ TEST_F(JobFile, ProcessEndedDuringASaveLeavesAWholeJobFile)
         CSettings loaded;
         EXPECT_EQ(loaded.Load(m_path).m_nMessageId, 0) << "after " << delay << " ms";
     }
+    // What the killed saves left beside the job file goes with the next save.
+    CSettings job = Job();
+    ASSERT_EQ(job.Save().m_nMessageId, 0);
+    EXPECT_EQ(FolderEntryNames(m_folder), std::vector<std::wstring>{L"SyncJobSettings.snc"});
 }

@@ -172,4 +172,33 @@ std::wstring DataFolderFor(const std::wstring& appData)
     return appData + L"\\Ombrix\\Quoril 2";
 }
 
+HeldProcess::HeldProcess()
+{
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_list_tests";
+    STARTUPINFOW si{};
+    si.cb = sizeof(si);
+    if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
+                        nullptr, &si, &m_process))
+        m_process = PROCESS_INFORMATION{};
+}
+
+HeldProcess::~HeldProcess()
+{
+    if (!Started())
+        return;
+    End();
+    CloseHandle(m_process.hThread);
+    CloseHandle(m_process.hProcess);
+}
+
+void HeldProcess::End()
+{
+    if (!Started())
+        return;
+    TerminateProcess(m_process.hProcess, 1);
+    WaitForSingleObject(m_process.hProcess, INFINITE);
+}
+
 }  // namespace testsupport

@@ -37,6 +37,24 @@ RunResult RunProgramFile(const std::wstring& programPath, const std::wstring& ar
                          const std::wstring& currentFolder, const std::function<void(HWND)>& onWindow,
                          DWORD timeoutMs = 60000);
 
+// A process of the test's own: the test program started suspended, so that it does nothing. It
+// runs until End(); after that its id names an ended process and, its handle being held until
+// the object goes, is given to no other.
+class HeldProcess {
+public:
+    HeldProcess();
+    ~HeldProcess();
+    HeldProcess(const HeldProcess&) = delete;
+    HeldProcess& operator=(const HeldProcess&) = delete;
+
+    bool Started() const { return m_process.hProcess != nullptr; }
+    DWORD Id() const { return m_process.dwProcessId; }
+    void End();
+
+private:
+    PROCESS_INFORMATION m_process{};
+};
+
 // The data folder the program uses for a given APPDATA.
 std::wstring DataFolderFor(const std::wstring& appData);
 
