@@ -372,7 +372,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsSafeCopyTempName(entry.cFileName)) {
             // A copy's own temporary file is never the user's; the synchronisation removes one
             // that a run cut off left behind.
-            m_arrEngineTempFiles.push_back(dir + entry.cFileName);
+            m_arrEngineTempFiles.push_back(level.dir + entry.cFileName);
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
                 !MatchFilterList(entry.cFileName, flExcludeFolders)) {
