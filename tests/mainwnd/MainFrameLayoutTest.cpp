@@ -293,7 +293,7 @@ TEST_P(PanesAtEverySize, KeepBothPanesVisibleAndStoreNoWidthThatHidesOne)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PanesAtEverySize,
     testing::Values(PaneSizeCase{"WideListInTheLeastWindow", 1440, 0}, PaneSizeCase{"WideListInAMiddleWindow", 1440, 900},
-                    PaneSizeCase{"NarrowListInTheLeastWindow", 150, 0}, PaneSizeCase{"ListAsWideAsTheLeastWindow", 600, 0}),
+                    PaneSizeCase{"NarrowListInTheLeastWindow", CMainFrame::kMinPaneWidth, 0}, PaneSizeCase{"ListAsWideAsTheLeastWindow", 600, 0}),
     mainwndtest::CaseName());
 
 // The bar dragged as far as the pointer goes either way stops where a pane keeps its least width.
