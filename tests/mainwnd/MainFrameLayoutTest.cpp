@@ -401,7 +401,12 @@ TEST_F(MainFrameLayout, EveryToolbarTextFitsItsButton)
         ::GetTextExtentPoint32W(dc.m_hDC, text, text.GetLength(), &extent);
         CRect button;
         bar.GetItemRect(i, &button);
-        EXPECT_GT(button.Width(), extent.cx) << "the text " << testing::PrintToString(text.str()) << " is cut";
+        // As with the dialogs' texts, one average character of room: drawn, a text can come
+        // out wider than it measures, and the toolbar ends a text that does not fit with "...".
+        TEXTMETRICW tm{};
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+        EXPECT_GE(button.Width(), extent.cx + tm.tmAveCharWidth)
+            << "the text " << testing::PrintToString(text.str()) << " is cut";
     }
     ::SelectObject(dc.m_hDC, previous);
 }
