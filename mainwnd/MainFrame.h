@@ -45,9 +45,9 @@ public:
     // The names of the two view groups.
     static constexpr const wchar_t* kJobsListGroup = L"JobsList";
     static constexpr const wchar_t* kCompareResultGroup = L"CompareResult";
-    // The least width of each pane of the jobs list's splitter: both fit side by side in the
-    // smallest client area the window can be dragged to.
-    static constexpr int kMinPaneWidth = 150;
+    // The least width of each pane of the jobs list's splitter: room for the summary's title,
+    // and both fit side by side in the smallest client area the window can be dragged to.
+    static constexpr int kMinPaneWidth = 180;
 
     // The registered messages of the running instances: named "<major version>_<guid>".
     static constexpr const wchar_t* kJobNotifyGuid = L"{6047CCB1-E4E7-11d1-9B7E-00AA003D8695}";

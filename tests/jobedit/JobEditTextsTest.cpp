@@ -11,81 +11,13 @@
 #include "jobedit/DlgPowerOptions.h"
 #include "jobedit/JobFilterDlg.h"
 #include "tests/jobedit/WizardTestSupport.h"
+#include "tests/support/TextRoom.h"
 
 using namespace wizardtest;
+using testsupport::CutTexts;
 
 namespace
 {
-std::wstring ClassOf(HWND hWnd)
-{
-    wchar_t name[64] = {};
-    ::GetClassNameW(hWnd, name, 64);
-    return name;
-}
-
-// The texts of hWnd's own controls (not of its child dialogs) that do not fit, as
-// "id: text" lines.
-std::vector<std::wstring> CutTexts(HWND hDlg)
-{
-    std::vector<std::wstring> cut;
-    for (HWND hCtl = ::GetWindow(hDlg, GW_CHILD); hCtl != nullptr; hCtl = ::GetWindow(hCtl, GW_HWNDNEXT))
-    {
-        const std::wstring cls = ClassOf(hCtl);
-        const LONG style = ::GetWindowLongW(hCtl, GWL_STYLE);
-        wchar_t text[512] = {};
-        ::GetWindowTextW(hCtl, text, 512);
-        if (text[0] == 0)
-            continue;
-        UINT format = DT_CALCRECT;
-        int nReserved = 0;
-        if (_wcsicmp(cls.c_str(), L"Static") == 0)
-        {
-            const LONG type = style & SS_TYPEMASK;
-            // A link (SS_NOTIFY) fits itself to its text and paints it itself.
-            if ((type != SS_LEFT && type != SS_RIGHT && type != SS_CENTER) || (style & SS_NOTIFY) != 0)
-                continue;
-            format |= DT_WORDBREAK;
-        }
-        else if (_wcsicmp(cls.c_str(), L"Button") == 0)
-        {
-            const LONG type = style & BS_TYPEMASK;
-            if (type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON)
-                nReserved = ::GetSystemMetrics(SM_CXMENUCHECK) + 6;  // the box or circle and the gap after it
-            else if (type == BS_GROUPBOX)
-                nReserved = 16;  // the frame's corner before the title and after it
-            else if (type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON)
-                nReserved = 8;
-            else
-                continue;
-            format |= DT_SINGLELINE;
-        }
-        else
-        {
-            continue;
-        }
-        RECT rcClient{};
-        ::GetClientRect(hCtl, &rcClient);
-        HDC hDC = ::GetDC(hCtl);
-        HGDIOBJ hOld = ::SelectObject(hDC, reinterpret_cast<HGDIOBJ>(::SendMessageW(hCtl, WM_GETFONT, 0, 0)));
-        // A text that fills its control to the last pixel is cut where glyphs come out a pixel
-        // wider than they measure (Wine drops the last word of such a label, or the last
-        // letter of such a check box): each line keeps one average character of room, so that
-        // the text breaks into the same lines, and fits them, with that room taken away.
-        TEXTMETRICW tm{};
-        ::GetTextMetricsW(hDC, &tm);
-        const LONG nWidth = rcClient.right - nReserved;
-        RECT rcFull{0, 0, nWidth, 0};
-        ::DrawTextW(hDC, text, -1, &rcFull, format);
-        RECT rcRoomy{0, 0, nWidth - tm.tmAveCharWidth, 0};
-        ::DrawTextW(hDC, text, -1, &rcRoomy, format);
-        ::SelectObject(hDC, hOld);
-        ::ReleaseDC(hCtl, hDC);
-        if (rcRoomy.right > nWidth - tm.tmAveCharWidth || rcRoomy.bottom != rcFull.bottom || rcFull.bottom > rcClient.bottom)
-            cut.push_back(std::to_wstring(::GetDlgCtrlID(hCtl)) + L": " + text);
-    }
-    return cut;
-}
-
 // The access keys (the letters after an ampersand) of the visible controls of each window
 // that are used more than once, each as "key: text" lines.
 std::vector<std::wstring> SharedAccessKeys(std::initializer_list<HWND> windows)

@@ -293,7 +293,7 @@ TEST_P(PanesAtEverySize, KeepBothPanesVisibleAndStoreNoWidthThatHidesOne)
 INSTANTIATE_TEST_SUITE_P(
     Sizes, PanesAtEverySize,
     testing::Values(PaneSizeCase{"WideListInTheLeastWindow", 1440, 0}, PaneSizeCase{"WideListInAMiddleWindow", 1440, 900},
-                    PaneSizeCase{"NarrowListInTheLeastWindow", 150, 0}, PaneSizeCase{"ListAsWideAsTheLeastWindow", 600, 0}),
+                    PaneSizeCase{"NarrowListInTheLeastWindow", CMainFrame::kMinPaneWidth, 0}, PaneSizeCase{"ListAsWideAsTheLeastWindow", 600, 0}),
     mainwndtest::CaseName());
 
 // The bar dragged as far as the pointer goes either way stops where a pane keeps its least width.
@@ -401,7 +401,12 @@ TEST_F(MainFrameLayout, EveryToolbarTextFitsItsButton)
         ::GetTextExtentPoint32W(dc.m_hDC, text, text.GetLength(), &extent);
         CRect button;
         bar.GetItemRect(i, &button);
-        EXPECT_GT(button.Width(), extent.cx) << "the text " << testing::PrintToString(text.str()) << " is cut";
+        // As with the dialogs' texts, one average character of room: drawn, a text can come
+        // out wider than it measures, and the toolbar ends a text that does not fit with "...".
+        TEXTMETRICW tm{};
+        ::GetTextMetricsW(dc.m_hDC, &tm);
+        EXPECT_GE(button.Width(), extent.cx + tm.tmAveCharWidth)
+            << "the text " << testing::PrintToString(text.str()) << " is cut";
     }
     ::SelectObject(dc.m_hDC, previous);
 }

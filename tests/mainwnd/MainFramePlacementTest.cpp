@@ -184,10 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
     Columns, RestoreColumns,
     testing::Values(
         ColumnsCase{"AllFour",
-                    {{L"LftPnWdth", 180}, {L"LftPnMin", 160}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 170}},
+                    {{L"LftPnWdth", 280}, {L"LftPnMin", 260}, {L"RghtPnWdth", 300}, {L"RghtPnMin", 270}},
                     true,
-                    {180, 160},
-                    170},
+                    {280, 260},
+                    270},
         // As an earlier version could leave them: neither pane comes back hidden.
         ColumnsCase{"BelowTheLeastWidth",
                     {{L"LftPnWdth", 0}, {L"LftPnMin", 20}, {L"RghtPnWdth", 0}, {L"RghtPnMin", 0}},
@@ -209,8 +209,8 @@ TEST_F(WindowSettings, SaveWritesThePlacementAndBothColumnsAndRestoreReadsThemBa
     wp.showCmd = SW_SHOWNORMAL;
     wp.rcNormalPosition = RECT{50, 60, 950, 760};
     ASSERT_TRUE(Frame()->SetWindowPlacement(&wp));
-    Splitter()->SetColumnInfo(0, 222, 161);
-    Splitter()->SetColumnInfo(1, 100, 162);
+    Splitter()->SetColumnInfo(0, 282, 261);
+    Splitter()->SetColumnInfo(1, 250, 262);
     Splitter()->RecalcLayout();
     const std::pair<int, int> left = Column(0);
     const std::pair<int, int> right = Column(1);
@@ -224,9 +224,9 @@ TEST_F(WindowSettings, SaveWritesThePlacementAndBothColumnsAndRestoreReadsThemBa
     EXPECT_EQ(m_profile->Read(L"x2"), 950);
     EXPECT_EQ(m_profile->Read(L"y2"), 760);
     EXPECT_EQ(m_profile->Read(L"LftPnWdth"), left.first);
-    EXPECT_EQ(m_profile->Read(L"LftPnMin"), 161);
+    EXPECT_EQ(m_profile->Read(L"LftPnMin"), 261);
     EXPECT_EQ(m_profile->Read(L"RghtPnWdth"), right.first);
-    EXPECT_EQ(m_profile->Read(L"RghtPnMin"), 162);
+    EXPECT_EQ(m_profile->Read(L"RghtPnMin"), 262);
 
     // Moved and resized since, the window goes back to what was saved.
     wp.rcNormalPosition = RECT{5, 6, 700, 500};
