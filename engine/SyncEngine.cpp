@@ -299,8 +299,9 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
     // folder being read; a kept sub-folder is listed whole before its parent's next entry.
     struct Level {
         CFolderNode* node = nullptr;
-        std::wstring dir;      // ends in "\"
-        std::wstring pattern;  // the search pattern, as a skipped folder is logged
+        std::wstring dir;       // ends in "\"
+        std::wstring relative;  // "\a\b" below the scanned folder; empty for that folder
+        std::wstring pattern;   // the search pattern, as a skipped folder is logged
         CFindHandle handle;
         WIN32_FIND_DATAW entry{};
         bool entryDone = false;  // 'entry' has been dealt with: the next one is to be read
@@ -316,10 +317,12 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         AddSkippedFolder(error, pattern);
         folder->m_bListFailed = true;
     };
-    auto enter = [&](CFolderNode* folder, const std::wstring& folderPath, std::unique_ptr<CFolderNode> duplicate) {
+    auto enter = [&](CFolderNode* folder, const std::wstring& folderPath, std::wstring relative,
+                     std::unique_ptr<CFolderNode> duplicate) {
         auto level = std::make_unique<Level>();
         level->node = folder;
         level->dir = WithBackslash(folderPath);
+        level->relative = std::move(relative);
         level->pattern = LongPath(level->dir) + L"*";
         level->duplicate = std::move(duplicate);
         bool found = false;
@@ -332,7 +335,15 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
             levels.push_back(std::move(level));
     };
 
-    enter(node, path, nullptr);
+    CRootPlace& place = m_arrRootPlaces[side];
+    place.Resolve(CString(path));
+    // Under Wine a link to a file lists as a plain file: only its place tells it. An item whose
+    // place cannot be checked is kept; nothing is done to it unless a later check succeeds.
+    auto isLink = [&](const Level& level, const std::wstring& name) {
+        return place.CheckItem(level.relative + L'\\' + name) == ERROR_CANT_ACCESS_FILE;
+    };
+
+    enter(node, path, std::wstring(), nullptr);
     while (!levels.empty()) {
         Level& level = *levels.back();
         if (level.entryDone) {
@@ -352,9 +363,9 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || length == 0 || entry.cFileName[length - 1] == L'.') {
             // skipped
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+            std::wstring name(entry.cFileName, length);
             if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
-                !MatchFilterList(entry.cFileName, flExcludeFolders)) {
-                std::wstring name(entry.cFileName, length);
+                !MatchFilterList(entry.cFileName, flExcludeFolders) && !isLink(level, name)) {
                 auto child = std::make_unique<CFolderNode>();
                 child->m_ftLastWrite = entry.ftLastWriteTime;
                 child->m_dwAttributes = attributes;
@@ -367,17 +378,17 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
                 else
                     duplicate = std::move(child);
                 CountKept(side, true);
-                enter(target, level.dir + name, std::move(duplicate));
+                enter(target, level.dir + name, level.relative + L'\\' + name, std::move(duplicate));
                 continue;
             }
         } else {
             const int64_t size =
                 static_cast<int64_t>((static_cast<uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow);
-            if (KeepFile(entry, size)) {
+            std::wstring name(entry.cFileName, length);
+            if (KeepFile(entry, size) && !isLink(level, name)) {
                 CFolderNode* folder = level.node;
                 const size_t before = folder->m_mapFiles.size();
-                auto it = folder->m_mapFiles.try_emplace(folder->m_mapFiles.end(), std::wstring(entry.cFileName, length),
-                                                         nullptr);
+                auto it = folder->m_mapFiles.try_emplace(folder->m_mapFiles.end(), std::move(name), nullptr);
                 if (folder->m_mapFiles.size() != before) {
                     it->second = std::make_unique<CFileNode>();
                     it->second->m_nSize = size;
@@ -624,6 +635,30 @@ void CSyncEngine::PostProgress(const CCompareRow& row, bool succeeded)
         delete info;
 }
 
+DWORD CSyncEngine::CheckItemsOf(const CCompareRow& row) const
+{
+    auto check = [&](int side) {
+        return m_arrRootPlaces[side].CheckItem((side == 0 ? row.m_left : row.m_right).m_strPath.str());
+    };
+    switch (row.m_nAction) {
+    case saDeleteLeftFile:
+    case saRemoveLeftFolder:
+    case saCopyToRight:
+        return check(0);
+    case saDeleteRightFile:
+    case saRemoveRightFolder:
+    case saCopyToLeft:
+        return check(1);
+    case saOverwriteRight:
+    case saOverwriteLeft:
+        if (const DWORD error = check(0))
+            return error;
+        return check(1);
+    default:  // a folder to create does not exist yet
+        return 0;
+    }
+}
+
 bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses)
 {
     const ActionInfo* info = InfoOf(row.m_nAction);
@@ -632,8 +667,11 @@ bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std
     const std::wstring lp = row.m_left.m_strPath.str();
     const std::wstring rp = row.m_right.m_strPath.str();
     bool ok = false;
-    DWORD error = 0;
-    switch (row.m_nAction) {
+    // An item that has become a link since the compare, or whose place cannot be told, is
+    // left alone: what is done through a link happens to its target.
+    DWORD error = CheckItemsOf(row);
+    const bool refused = error != 0;
+    switch (refused ? saNone : row.m_nAction) {
     case saCreateFolderLeft:
         ok = CreateDirectoryW((left + rp).c_str(), nullptr);
         break;
@@ -671,7 +709,7 @@ bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std
     // back themselves.
     const bool helper = row.m_nAction == saDeleteRightFile || row.m_nAction == saDeleteLeftFile ||
                         (row.m_nAction >= saCopyToLeft && row.m_nAction <= saOverwriteLeft);
-    if (!ok && !helper)
+    if (!ok && !helper && !refused)
         error = GetLastError();
 
     std::unique_ptr<CSyncLogEntry> entry;
@@ -699,6 +737,8 @@ void CSyncEngine::Synchronize()
     const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);
     const std::wstring right = RootForJoin(m_job.m_strRightFolder);
+    m_arrRootPlaces[0].Resolve(m_job.m_strLeftFolder);
+    m_arrRootPlaces[1].Resolve(m_job.m_strRightFolder);
 
     // Pass 1: folders to create, so that the copies of pass 2 find them.
     for (const auto& row : m_arrRows) {

@@ -9,6 +9,7 @@
 
 #include "common/VastrelAppBase.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SymbolicLinks.h"
 
 using namespace enginetest;
 using testsupport::File;
@@ -318,20 +319,18 @@ TEST_F(EngineFixture, ResetDropsTheResultsOfARunButKeepsTheJobAndTheTimes)
     EXPECT_EQ(e.m_arrExcludeFiles.size(), 1u);
 }
 
-// Links and junctions are never followed or copied. Wine cannot make them: the test then has
-// nothing to check.
+// Links and junctions are never followed or copied: a real link to a folder of the same root is
+// neither counted nor entered, and gets no row.
 TEST_F(EngineFixture, LinksToFoldersAreNeitherCountedNorEntered)
 {
     MakeLeft({Folder(L"Real"), File(L"Real\\f.txt", 1, At(2020, 1, 1))});
-    if (!CreateSymbolicLinkW((m_left + L"\\Link").c_str(), (m_left + L"\\Real").c_str(),
-                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-        GetFileAttributesW((m_left + L"\\Link").c_str()) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "this system makes no symbolic links";
+    testsupport::ScopedSymbolicLinks links;
+    ASSERT_TRUE(links.Make(m_left + L"\\Link", L"Real", true)) << "no symbolic link could be made";
     ASSERT_TRUE(RunCompare());
     EXPECT_EQ(m_engine->m_nLeftFolders, 1);
     EXPECT_EQ(m_engine->m_nLeftFiles, 1);
     EXPECT_EQ(FindRow(*m_engine, L"\\Link"), nullptr);
-    RemoveDirectoryW((m_left + L"\\Link").c_str());
+    EXPECT_EQ(FindRow(*m_engine, L"\\Link\\f.txt"), nullptr);
 }
 
 TEST_F(EngineFixture, RootThatCannotBeListedStopsTheCompareWithMessage2509)
