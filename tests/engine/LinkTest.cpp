@@ -22,18 +22,6 @@ namespace {
 const FILETIME kOld = At(2021, 6, 1);
 const FILETIME kNew = At(2021, 7, 1);
 
-// Every item of a tree with its size, attributes and content.
-std::vector<std::wstring> Snapshot(const std::wstring& root)
-{
-    std::vector<std::wstring> out;
-    for (const testsupport::TreeEntry& e : testsupport::ReadTree(root)) {
-        const std::string bytes = e.folder ? std::string() : testsupport::ReadFileBytes(root + L"\\" + e.path);
-        out.push_back(e.path + L" " + std::to_wstring(e.size) + L" " + std::to_wstring(e.attributes) + L" " +
-                      std::wstring(bytes.begin(), bytes.end()));
-    }
-    return out;
-}
-
 // The row that holds 'path' on the given side, or null.
 const CCompareRow* RowOnSide(const CSyncEngine& engine, const std::wstring& path, bool left)
 {
@@ -88,7 +76,7 @@ TEST_P(Links, AreNeitherScannedNorTouchedAndTheirTargetsStayAsTheyWere)
     ASSERT_TRUE(m_links.Make(linkRoot + L"\\" + linkName, c.folder ? L"..\\Outside\\Dir" : L"..\\Outside\\precious.txt",
                              c.folder))
         << "no symbolic link could be made";
-    const std::vector<std::wstring> outside = Snapshot(m_outside);
+    const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
 
     m_job.m_nMethod = c.method;
     m_job.m_bRecycleBin = c.recycleBin;
@@ -98,7 +86,7 @@ TEST_P(Links, AreNeitherScannedNorTouchedAndTheirTargetsStayAsTheyWere)
     EXPECT_EQ(c.linkLeft ? m_engine->m_nLeftFolders : m_engine->m_nRightFolders, 0);
     RunSynchronize();
 
-    EXPECT_EQ(Snapshot(m_outside), outside);
+    EXPECT_EQ(testsupport::DescribeTree(m_outside), outside);
     EXPECT_TRUE(testsupport::PathExists(linkRoot + L"\\" + linkName)) << "the link itself stays";
     if (!c.plainTwin) {
         EXPECT_FALSE(testsupport::PathExists(otherRoot + L"\\" + linkName)) << "nothing was copied from it";
@@ -164,10 +152,10 @@ TEST_P(LateLinks, OperationOnAnItemThatBecameALinkFailsAndLeavesItsTarget)
     const std::wstring victim = (c.replaceLeft ? m_left : m_right) + L"\\victim.txt";
     ASSERT_TRUE(DeleteFileW(victim.c_str()));
     ASSERT_TRUE(m_links.Make(victim, L"..\\Outside\\precious.txt", false)) << "no symbolic link could be made";
-    const std::vector<std::wstring> outside = Snapshot(m_outside);
+    const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
     RunSynchronize();
 
-    EXPECT_EQ(Snapshot(m_outside), outside);
+    EXPECT_EQ(testsupport::DescribeTree(m_outside), outside);
     EXPECT_TRUE(testsupport::PathExists(victim));
     // Every action here changes the right side, where its entry goes.
     ExpectOneFailedFileOperation(*m_engine, true, c.kind, ERROR_CANT_ACCESS_FILE);
