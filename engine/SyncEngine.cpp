@@ -446,30 +446,58 @@ void CSyncEngine::SetSideFromNode(CCompareSide& side, const CScanItem& node, std
 
 void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
 {
+    // One merge per level of the current descent, kept on the heap: a tree as deep as the file
+    // system allows costs memory, not stack. The top merge is the folder pair being merged; a
+    // folder pair it reaches is merged whole before the next step of its parent.
     using Iter = CFolderNode::FolderMap::iterator;
     CFolderNode::FolderMap empty;
-    Iter l = left ? left->m_mapFolders.begin() : empty.begin();
-    const Iter lEnd = left ? left->m_mapFolders.end() : empty.end();
-    Iter r = right ? right->m_mapFolders.begin() : empty.begin();
-    const Iter rEnd = right ? right->m_mapFolders.end() : empty.end();
+    struct Merge {
+        Iter l, lEnd, r, rEnd;
+        int order = 0;          // of the step whose folder pair is being merged below
+        bool unlisted = false;  // that folder pair has a side that could not be listed
+    };
+    std::vector<Merge> merges;
+    auto enter = [&](CFolderNode* leftFolder, CFolderNode* rightFolder) {
+        Merge m;
+        m.l = leftFolder ? leftFolder->m_mapFolders.begin() : empty.begin();
+        m.lEnd = leftFolder ? leftFolder->m_mapFolders.end() : empty.end();
+        m.r = rightFolder ? rightFolder->m_mapFolders.begin() : empty.begin();
+        m.rEnd = rightFolder ? rightFolder->m_mapFolders.end() : empty.end();
+        merges.push_back(m);
+    };
+    // The step of the top merge is done, its folder pair merged: on to its next step.
+    auto stepDone = [&](Merge& m) {
+        m_nUnlistedDepth -= m.unlisted ? 1 : 0;
+        m_arrFolderStack.pop_back();
+        if (m.order <= 0)
+            ++m.l;
+        if (m.order >= 0)
+            ++m.r;
+    };
 
-    while (RunAllowed()) {
-        if (l == lEnd && r == rEnd)
-            break;
+    enter(left, right);
+    while (!merges.empty()) {
+        Merge& m = merges.back();
+        if (!RunAllowed() || (m.l == m.lEnd && m.r == m.rEnd)) {
+            merges.pop_back();
+            if (!merges.empty())
+                stepDone(merges.back());
+            continue;
+        }
         int order;
-        if (l == lEnd)
+        if (m.l == m.lEnd)
             order = 1;
-        else if (r == rEnd)
+        else if (m.r == m.rEnd)
             order = -1;
         else
-            order = CompareNoCase(l->first, r->first);
+            order = CompareNoCase(m.l->first, m.r->first);
 
         auto row = std::make_unique<CCompareRow>();
         row->m_bFolder = true;
-        CFolderNode* leftNode = order <= 0 ? l->second.get() : nullptr;
-        CFolderNode* rightNode = order >= 0 ? r->second.get() : nullptr;
+        CFolderNode* leftNode = order <= 0 ? m.l->second.get() : nullptr;
+        CFolderNode* rightNode = order >= 0 ? m.r->second.get() : nullptr;
         // A folder on both sides is written as the left side writes it, on both sides.
-        m_arrFolderStack.push_back(order <= 0 ? &l->first : &r->first);
+        m_arrFolderStack.push_back(order <= 0 ? &m.l->first : &m.r->first);
         const std::wstring path = BuildRelativePath(m_arrFolderStack, L"\\");
         if (order == 0) {
             row->m_nState = csSame;
@@ -487,8 +515,9 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
         DecideAction(row.get());
         AddRow(std::move(row));
 
-        const bool unlisted = ListFailed(leftNode) || ListFailed(rightNode);
-        m_nUnlistedDepth += unlisted ? 1 : 0;
+        m.order = order;
+        m.unlisted = ListFailed(leftNode) || ListFailed(rightNode);
+        m_nUnlistedDepth += m.unlisted ? 1 : 0;
         const std::wstring prefix = path + L'\\';
         const bool anyFiles = (leftNode && !leftNode->m_mapFiles.empty()) || (rightNode && !rightNode->m_mapFiles.empty());
         const bool anyFolders =
@@ -497,14 +526,10 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
             CompareFiles(leftNode ? &leftNode->m_mapFiles : nullptr, rightNode ? &rightNode->m_mapFiles : nullptr,
                          prefix);
         ReleaseFiles(leftNode, rightNode);
-        if (order == 0 || anyFolders)
-            CompareFolders(leftNode, rightNode);
-        m_nUnlistedDepth -= unlisted ? 1 : 0;
-        m_arrFolderStack.pop_back();
-        if (order <= 0)
-            ++l;
-        if (order >= 0)
-            ++r;
+        if (anyFolders)
+            enter(leftNode, rightNode);  // 'm' is not used after this
+        else
+            stepDone(m);
     }
 }
 

@@ -426,34 +426,35 @@ TEST_F(EngineFixture, StopDuringTheScanEndsItAfterTheCurrentEntry)
     m_engine->m_pRightRoot->Clear();
 }
 
-// The scan's depth is the tree's: a tree far deeper than a small stack would hold level by
-// level is scanned whole on a thread with that stack, in the same order as any other.
-TEST_F(EngineFixture, ScanOfATreeDeeperThanItsStackWouldHoldFinishes)
+// The depth of a compare is the tree's: a tree far deeper than a small stack would hold level by
+// level is scanned, compared and released whole on a thread with that stack, its rows in the
+// same pre-order as any other.
+TEST_F(EngineFixture, CompareOfATreeDeeperThanItsStackWouldHoldFinishes)
 {
     const int depth = 150;
     std::vector<testsupport::TreeEntry> tree;
+    std::vector<RowView> expected;
     std::wstring deep;
     for (int level = 0; level < depth; ++level) {
         deep += (level ? L"\\" : L"") + std::wstring(L"d");
         tree.push_back(Folder(deep));
         tree.push_back(File(deep + L"\\f.txt", level + 1, At(2020, 1, 1)));
+        expected.push_back({L"\\" + deep, true, csLeftOnly, saCreateFolderRight});
+        expected.push_back({L"\\" + deep + L"\\f.txt", false, csLeftOnly, saCopyToRight});
     }
     // Below the classic path limit only through the extended-length form.
     testsupport::MakeTree(L"\\\\?\\" + m_left, tree);
-    m_engine->Reset();
-    m_engine->Prepare(m_job);
-    ASSERT_TRUE(m_engine->CheckRootFolders());
 
-    // 48 KB of stack: a few dozen levels of a scan that took stack per level.
-    RunWithStackOf(48 * 1024, [&] { m_engine->ScanLeft(); });
+    // 48 KB of stack: a few dozen levels of a scan or a merge that took stack per level.
+    bool compared = false;
+    RunWithStackOf(16 * 1024, [&] { compared = RunCompare(); });
+    ASSERT_TRUE(compared);
 
     EXPECT_EQ(m_engine->m_nLeftFolders, depth);
     EXPECT_EQ(m_engine->m_nLeftFiles, depth);
     EXPECT_EQ(m_engine->m_nSkippedFolders, 0);
-    const std::vector<std::wstring> paths = TreePaths(*m_engine->m_pLeftRoot);
-    ASSERT_EQ(paths.size(), static_cast<size_t>(2 * depth));
-    EXPECT_EQ(paths.back(), L"\\" + deep + L"\\f.txt");
-    m_engine->m_pLeftRoot->Clear();
+    EXPECT_EQ(Rows(*m_engine), expected);
+    EXPECT_TRUE(m_engine->m_pLeftRoot->m_mapFolders.empty());
 }
 
 }  // namespace
