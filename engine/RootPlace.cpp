@@ -91,17 +91,20 @@ void CRootPlace::Resolve(const CString& root)
         m_dwError = ERROR_INVALID_NAME;
 }
 
-DWORD CRootPlace::CheckItem(const std::wstring& relative) const
+DWORD CRootPlace::CheckItem(const std::wstring& relative, DWORD listed) const
 {
     if (m_dwError != 0)
         return m_dwError;
     COpenItem item(m_strRoot + relative, FILE_FLAG_OPEN_REPARSE_POINT);
     if (item.m_dwError != 0)
         return item.m_dwError;
-    FILE_ATTRIBUTE_TAG_INFO tag{};
-    if (!GetFileInformationByHandleEx(item.m_h, FileAttributeTagInfo, &tag, sizeof tag))
-        return GetLastError();
-    if (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
+    if (listed == INVALID_FILE_ATTRIBUTES) {
+        FILE_ATTRIBUTE_TAG_INFO tag{};
+        if (!GetFileInformationByHandleEx(item.m_h, FileAttributeTagInfo, &tag, sizeof tag))
+            return GetLastError();
+        listed = tag.FileAttributes;
+    }
+    if (listed & FILE_ATTRIBUTE_REPARSE_POINT)
         return ERROR_CANT_ACCESS_FILE;
     // Both names of the item are compared with the same form of the root's.
     if (!m_strFinal.empty()) {

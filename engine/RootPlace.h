@@ -20,8 +20,10 @@ public:
 
     // 0 when the item at the root followed by 'relative' ("\a\b.txt") is a plain file or folder
     // that lies there; ERROR_CANT_ACCESS_FILE when it is a link or another reparse point, or
-    // lies elsewhere; else the error that kept it from being checked.
-    DWORD CheckItem(const std::wstring& relative) const;
+    // lies elsewhere; else the error that kept it from being checked. 'listed' are the item's
+    // attributes as a listing just gave them, which tell a reparse point wherever the file
+    // system reports one; without them they are read from the item.
+    DWORD CheckItem(const std::wstring& relative, DWORD listed = INVALID_FILE_ATTRIBUTES) const;
 
 private:
     std::wstring m_strRoot;   // extended-length, no trailing "\"

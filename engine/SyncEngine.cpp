@@ -101,6 +101,27 @@ void ReleaseFiles(CFolderNode* left, CFolderNode* right)
         right->m_mapFiles.clear();
 }
 
+// The sides whose existing item an action reads or changes: bit 0 the left, bit 1 the right. A
+// folder to create does not exist yet.
+int SidesReached(int action)
+{
+    switch (action) {
+    case saDeleteLeftFile:
+    case saRemoveLeftFolder:
+    case saCopyToRight:
+        return 1;
+    case saDeleteRightFile:
+    case saRemoveRightFolder:
+    case saCopyToLeft:
+        return 2;
+    case saOverwriteRight:
+    case saOverwriteLeft:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 std::wstring RootForJoin(const CString& root)
 {
     std::wstring r = AddLongPathPrefix(root).str();
@@ -335,13 +356,10 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
             levels.push_back(std::move(level));
     };
 
-    CRootPlace& place = m_arrRootPlaces[side];
-    place.Resolve(CString(path));
-    // Under Wine a link to a file lists as a plain file: only its place tells it. An item whose
-    // place cannot be checked is kept; nothing is done to it unless a later check succeeds.
-    auto isLink = [&](const Level& level, const std::wstring& name) {
-        return place.CheckItem(level.relative + L'\\' + name) == ERROR_CANT_ACCESS_FILE;
-    };
+    // Where the root really lies, for the compare to tell files that are links from plain
+    // ones: under Wine a link to a file lists as a plain file. A link to a folder lists as a
+    // reparse point there as on Windows.
+    m_arrRootPlaces[side].Resolve(CString(path));
 
     enter(node, path, std::wstring(), nullptr);
     while (!levels.empty()) {
@@ -363,9 +381,9 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         if ((attributes & FILE_ATTRIBUTE_REPARSE_POINT) || length == 0 || entry.cFileName[length - 1] == L'.') {
             // skipped
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-            std::wstring name(entry.cFileName, length);
             if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
-                !MatchFilterList(entry.cFileName, flExcludeFolders) && !isLink(level, name)) {
+                !MatchFilterList(entry.cFileName, flExcludeFolders)) {
+                std::wstring name(entry.cFileName, length);
                 auto child = std::make_unique<CFolderNode>();
                 child->m_ftLastWrite = entry.ftLastWriteTime;
                 child->m_dwAttributes = attributes;
@@ -384,11 +402,11 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         } else {
             const int64_t size =
                 static_cast<int64_t>((static_cast<uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow);
-            std::wstring name(entry.cFileName, length);
-            if (KeepFile(entry, size) && !isLink(level, name)) {
+            if (KeepFile(entry, size)) {
                 CFolderNode* folder = level.node;
                 const size_t before = folder->m_mapFiles.size();
-                auto it = folder->m_mapFiles.try_emplace(folder->m_mapFiles.end(), std::move(name), nullptr);
+                auto it = folder->m_mapFiles.try_emplace(folder->m_mapFiles.end(), std::wstring(entry.cFileName, length),
+                                                         nullptr);
                 if (folder->m_mapFiles.size() != before) {
                     it->second = std::make_unique<CFileNode>();
                     it->second->m_nSize = size;
@@ -588,7 +606,8 @@ void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNo
         else
             SetFileState(*row);
         DecideAction(row.get());
-        AddRow(std::move(row));
+        if (DropLinks(*row))
+            AddRow(std::move(row));
         if (order <= 0)
             ++l;
         if (order >= 0)
@@ -638,6 +657,35 @@ void CSyncEngine::DecideAction(CCompareRow* row) const
     row->m_nAction = action;
 }
 
+bool CSyncEngine::DropLinks(CCompareRow& row)
+{
+    // Checked only where an operation is planned, since each check opens the file: a run with
+    // little to do stays as quick as its listing. A side that turns out to be a link is taken
+    // out of the row and uncounted, as though the listing had shown it as one, and the rest of
+    // the row is decided again.
+    for (;;) {
+        const int sides = SidesReached(row.m_nAction);
+        bool dropped = false;
+        for (int side = 0; side < 2; ++side) {
+            CCompareSide& item = side == 0 ? row.m_left : row.m_right;
+            if (!(sides & (1 << side)) || item.m_strPath.IsEmpty() ||
+                m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) != ERROR_CANT_ACCESS_FILE)
+                continue;
+            item = CCompareSide();
+            std::atomic<int32_t>& files = side == 0 ? m_nLeftFiles : m_nRightFiles;
+            files.store(files.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+            dropped = true;
+        }
+        if (!dropped)
+            return true;
+        const bool left = !row.m_left.m_strPath.IsEmpty(), right = !row.m_right.m_strPath.IsEmpty();
+        if (!left && !right)
+            return false;
+        row.m_nState = left ? csLeftOnly : csRightOnly;
+        DecideAction(&row);
+    }
+}
+
 void CSyncEngine::AddRow(std::unique_ptr<CCompareRow> row) { m_arrRows.push_back(std::move(row)); }
 
 void CSyncEngine::FreeRows()
@@ -662,26 +710,15 @@ void CSyncEngine::PostProgress(const CCompareRow& row, bool succeeded)
 
 DWORD CSyncEngine::CheckItemsOf(const CCompareRow& row) const
 {
-    auto check = [&](int side) {
-        return m_arrRootPlaces[side].CheckItem((side == 0 ? row.m_left : row.m_right).m_strPath.str());
-    };
-    switch (row.m_nAction) {
-    case saDeleteLeftFile:
-    case saRemoveLeftFolder:
-    case saCopyToRight:
-        return check(0);
-    case saDeleteRightFile:
-    case saRemoveRightFolder:
-    case saCopyToLeft:
-        return check(1);
-    case saOverwriteRight:
-    case saOverwriteLeft:
-        if (const DWORD error = check(0))
-            return error;
-        return check(1);
-    default:  // a folder to create does not exist yet
-        return 0;
+    const int sides = SidesReached(row.m_nAction);
+    for (int side = 0; side < 2; ++side) {
+        if (sides & (1 << side)) {
+            if (const DWORD error =
+                    m_arrRootPlaces[side].CheckItem((side == 0 ? row.m_left : row.m_right).m_strPath.str()))
+                return error;
+        }
     }
+    return 0;
 }
 
 bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses)
