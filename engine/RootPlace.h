@@ -26,8 +26,8 @@ public:
     DWORD CheckItem(const std::wstring& relative, DWORD listed = INVALID_FILE_ATTRIBUTES) const;
 
 private:
-    std::wstring m_strRoot;   // extended-length, no trailing "\"
-    std::wstring m_strFinal;       // the root as the system resolves it, no trailing "\"; may be empty
-    std::wstring m_strObjectName;  // the same in the system's own form, for paths too long for the first
+    std::wstring m_strRoot;        // extended-length, no trailing "\"
+    std::wstring m_strFinal;       // as the system resolves it, no trailing "\"; may be empty
+    std::wstring m_strObjectName;  // the same in the system's own form, which long paths need
     DWORD m_dwError = ERROR_INVALID_FUNCTION;  // why the root could not be resolved; 0 once it is
 };

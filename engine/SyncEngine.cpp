@@ -320,9 +320,8 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
     // folder being read; a kept sub-folder is listed whole before its parent's next entry.
     struct Level {
         CFolderNode* node = nullptr;
-        std::wstring dir;       // ends in "\"
-        std::wstring relative;  // "\a\b" below the scanned folder; empty for that folder
-        std::wstring pattern;   // the search pattern, as a skipped folder is logged
+        std::wstring dir;      // ends in "\"
+        std::wstring pattern;  // the search pattern, as a skipped folder is logged
         CFindHandle handle;
         WIN32_FIND_DATAW entry{};
         bool entryDone = false;  // 'entry' has been dealt with: the next one is to be read
@@ -338,12 +337,10 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         AddSkippedFolder(error, pattern);
         folder->m_bListFailed = true;
     };
-    auto enter = [&](CFolderNode* folder, const std::wstring& folderPath, std::wstring relative,
-                     std::unique_ptr<CFolderNode> duplicate) {
+    auto enter = [&](CFolderNode* folder, const std::wstring& folderPath, std::unique_ptr<CFolderNode> duplicate) {
         auto level = std::make_unique<Level>();
         level->node = folder;
         level->dir = WithBackslash(folderPath);
-        level->relative = std::move(relative);
         level->pattern = LongPath(level->dir) + L"*";
         level->duplicate = std::move(duplicate);
         bool found = false;
@@ -361,7 +358,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
     // reparse point there as on Windows.
     m_arrRootPlaces[side].Resolve(CString(path));
 
-    enter(node, path, std::wstring(), nullptr);
+    enter(node, path, nullptr);
     while (!levels.empty()) {
         Level& level = *levels.back();
         if (level.entryDone) {
@@ -396,7 +393,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
                 else
                     duplicate = std::move(child);
                 CountKept(side, true);
-                enter(target, level.dir + name, level.relative + L'\\' + name, std::move(duplicate));
+                enter(target, level.dir + name, std::move(duplicate));
                 continue;
             }
         } else {

@@ -70,8 +70,10 @@ bool RunUnix(const std::string& program, const std::vector<std::string>& argumen
 
 ScopedSymbolicLinks::~ScopedSymbolicLinks()
 {
-    while (!m_links.empty())
-        Remove(m_links.back());
+    while (!m_links.empty()) {
+        const std::wstring link = m_links.back();  // Remove takes it out of the list
+        Remove(link);
+    }
 }
 
 bool ScopedSymbolicLinks::Make(const std::wstring& link, const std::wstring& target, bool folder)
