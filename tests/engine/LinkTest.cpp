@@ -110,23 +110,26 @@ INSTANTIATE_TEST_SUITE_P(
                     LinkCase{"MirrorOverAFolderLinkOnTheRight", smLeftToRightMirror, false, true, false, true, 0}),
     testsupport::CaseNameFromWhat());
 
-// Below the classic path limit the system names items in another form; a link there is told
-// all the same.
+// Past the classic path limit the system names items in another form; a link there, to a file
+// whose path passes it too, is told all the same.
 TEST_F(LinkFixture, LinkWhosePathPassesTheClassicLimitIsToldToo)
 {
     const std::wstring deep(120, L'd');
     const std::wstring name = std::wstring(150, L'n') + L".txt";
+    const std::wstring prefixedOutside = L"\\\\?\\" + m_outside;
+    testsupport::MakeTree(prefixedOutside, {Folder(deep), File(deep + L"\\" + name, 25, kOld, 0, 'q')});
     testsupport::MakeTree(L"\\\\?\\" + m_left, {Folder(deep)});
     testsupport::MakeTree(L"\\\\?\\" + m_right, {Folder(deep)});
     const std::wstring link = L"\\\\?\\" + m_right + L"\\" + deep + L"\\" + name;
-    ASSERT_TRUE(m_links.Make(link, m_outside + L"\\precious.txt", false)) << "no symbolic link could be made";
-    const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
+    ASSERT_TRUE(m_links.Make(link, prefixedOutside + L"\\" + deep + L"\\" + name, false))
+        << "no symbolic link could be made";
+    const std::vector<std::wstring> outside = testsupport::DescribeTree(prefixedOutside);
     m_job.m_nMethod = smLeftToRightMirror;
     ASSERT_TRUE(RunCompare());
     EXPECT_EQ(RowOnSide(*m_engine, L"\\" + deep + L"\\" + name, false), nullptr);
     EXPECT_EQ(m_engine->m_nRightFiles, 0);
     RunSynchronize();
-    EXPECT_EQ(testsupport::DescribeTree(m_outside), outside);
+    EXPECT_EQ(testsupport::DescribeTree(prefixedOutside), outside);
     EXPECT_TRUE(testsupport::PathExists(link));
 }
 
