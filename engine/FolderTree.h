@@ -32,10 +32,11 @@ public:
     CFolderNode() = default;
     CFolderNode(const CFolderNode&) = delete;
     CFolderNode& operator=(const CFolderNode&) = delete;
-    virtual ~CFolderNode() = default;
+    // Deletes the folders below as Clear does, without descending.
+    virtual ~CFolderNode();
 
     // Deletes every file, then every sub-folder after emptying it; the node itself stays,
-    // empty and counted as listed.
+    // empty and counted as listed. The depth of the tree costs no stack.
     void Clear();
 
     FolderMap m_mapFolders;  // the kept sub-folders

@@ -102,6 +102,27 @@ void ReleaseFiles(CFolderNode* left, CFolderNode* right)
         right->m_mapFiles.clear();
 }
 
+// The sides whose existing item an action reads or changes: bit 0 the left, bit 1 the right. A
+// folder to create does not exist yet.
+int SidesReached(int action)
+{
+    switch (action) {
+    case saDeleteLeftFile:
+    case saRemoveLeftFolder:
+    case saCopyToRight:
+        return 1;
+    case saDeleteRightFile:
+    case saRemoveRightFolder:
+    case saCopyToLeft:
+        return 2;
+    case saOverwriteRight:
+    case saOverwriteLeft:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
 std::wstring RootForJoin(const CString& root)
 {
     std::wstring r = AddLongPathPrefix(root).str();
@@ -350,6 +371,11 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
             levels.push_back(std::move(level));
     };
 
+    // Where the root really lies, for the compare to tell files that are links from plain
+    // ones: under Wine a link to a file lists as a plain file. A link to a folder lists as a
+    // reparse point there as on Windows.
+    m_arrRootPlaces[side].Resolve(CString(path));
+
     enter(node, path, nullptr);
     while (!levels.empty()) {
         Level& level = *levels.back();
@@ -457,30 +483,58 @@ void CSyncEngine::SetSideFromNode(CCompareSide& side, const CScanItem& node, std
 
 void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
 {
+    // One merge per level of the current descent, kept on the heap: a tree as deep as the file
+    // system allows costs memory, not stack. The top merge is the folder pair being merged; a
+    // folder pair it reaches is merged whole before the next step of its parent.
     using Iter = CFolderNode::FolderMap::iterator;
     CFolderNode::FolderMap empty;
-    Iter l = left ? left->m_mapFolders.begin() : empty.begin();
-    const Iter lEnd = left ? left->m_mapFolders.end() : empty.end();
-    Iter r = right ? right->m_mapFolders.begin() : empty.begin();
-    const Iter rEnd = right ? right->m_mapFolders.end() : empty.end();
+    struct Merge {
+        Iter l, lEnd, r, rEnd;
+        int order = 0;          // of the step whose folder pair is being merged below
+        bool unlisted = false;  // that folder pair has a side that could not be listed
+    };
+    std::vector<Merge> merges;
+    auto enter = [&](CFolderNode* leftFolder, CFolderNode* rightFolder) {
+        Merge m;
+        m.l = leftFolder ? leftFolder->m_mapFolders.begin() : empty.begin();
+        m.lEnd = leftFolder ? leftFolder->m_mapFolders.end() : empty.end();
+        m.r = rightFolder ? rightFolder->m_mapFolders.begin() : empty.begin();
+        m.rEnd = rightFolder ? rightFolder->m_mapFolders.end() : empty.end();
+        merges.push_back(m);
+    };
+    // The step of the top merge is done, its folder pair merged: on to its next step.
+    auto stepDone = [&](Merge& m) {
+        m_nUnlistedDepth -= m.unlisted ? 1 : 0;
+        m_arrFolderStack.pop_back();
+        if (m.order <= 0)
+            ++m.l;
+        if (m.order >= 0)
+            ++m.r;
+    };
 
-    while (RunAllowed()) {
-        if (l == lEnd && r == rEnd)
-            break;
+    enter(left, right);
+    while (!merges.empty()) {
+        Merge& m = merges.back();
+        if (!RunAllowed() || (m.l == m.lEnd && m.r == m.rEnd)) {
+            merges.pop_back();
+            if (!merges.empty())
+                stepDone(merges.back());
+            continue;
+        }
         int order;
-        if (l == lEnd)
+        if (m.l == m.lEnd)
             order = 1;
-        else if (r == rEnd)
+        else if (m.r == m.rEnd)
             order = -1;
         else
-            order = CompareNoCase(l->first, r->first);
+            order = CompareNoCase(m.l->first, m.r->first);
 
         auto row = std::make_unique<CCompareRow>();
         row->m_bFolder = true;
-        CFolderNode* leftNode = order <= 0 ? l->second.get() : nullptr;
-        CFolderNode* rightNode = order >= 0 ? r->second.get() : nullptr;
+        CFolderNode* leftNode = order <= 0 ? m.l->second.get() : nullptr;
+        CFolderNode* rightNode = order >= 0 ? m.r->second.get() : nullptr;
         // A folder on both sides is written as the left side writes it, on both sides.
-        m_arrFolderStack.push_back(order <= 0 ? &l->first : &r->first);
+        m_arrFolderStack.push_back(order <= 0 ? &m.l->first : &m.r->first);
         const std::wstring path = BuildRelativePath(m_arrFolderStack, L"\\");
         if (order == 0) {
             row->m_nState = csSame;
@@ -498,8 +552,9 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
         DecideAction(row.get());
         AddRow(std::move(row));
 
-        const bool unlisted = ListFailed(leftNode) || ListFailed(rightNode);
-        m_nUnlistedDepth += unlisted ? 1 : 0;
+        m.order = order;
+        m.unlisted = ListFailed(leftNode) || ListFailed(rightNode);
+        m_nUnlistedDepth += m.unlisted ? 1 : 0;
         const std::wstring prefix = path + L'\\';
         const bool anyFiles = (leftNode && !leftNode->m_mapFiles.empty()) || (rightNode && !rightNode->m_mapFiles.empty());
         const bool anyFolders =
@@ -508,14 +563,10 @@ void CSyncEngine::CompareFolders(CFolderNode* left, CFolderNode* right)
             CompareFiles(leftNode ? &leftNode->m_mapFiles : nullptr, rightNode ? &rightNode->m_mapFiles : nullptr,
                          prefix);
         ReleaseFiles(leftNode, rightNode);
-        if (order == 0 || anyFolders)
-            CompareFolders(leftNode, rightNode);
-        m_nUnlistedDepth -= unlisted ? 1 : 0;
-        m_arrFolderStack.pop_back();
-        if (order <= 0)
-            ++l;
-        if (order >= 0)
-            ++r;
+        if (anyFolders)
+            enter(leftNode, rightNode);  // 'm' is not used after this
+        else
+            stepDone(m);
     }
 }
 
@@ -574,7 +625,8 @@ void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNo
         else
             SetFileState(*row);
         DecideAction(row.get());
-        AddRow(std::move(row));
+        if (DropLinks(*row))
+            AddRow(std::move(row));
         if (order <= 0)
             ++l;
         if (order >= 0)
@@ -624,6 +676,35 @@ void CSyncEngine::DecideAction(CCompareRow* row) const
     row->m_nAction = action;
 }
 
+bool CSyncEngine::DropLinks(CCompareRow& row)
+{
+    // Checked only where an operation is planned, since each check opens the file: a run with
+    // little to do stays as quick as its listing. A side that turns out to be a link is taken
+    // out of the row and uncounted, as though the listing had shown it as one, and the rest of
+    // the row is decided again.
+    for (;;) {
+        const int sides = SidesReached(row.m_nAction);
+        bool dropped = false;
+        for (int side = 0; side < 2; ++side) {
+            CCompareSide& item = side == 0 ? row.m_left : row.m_right;
+            if (!(sides & (1 << side)) || item.m_strPath.IsEmpty() ||
+                m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) != ERROR_CANT_ACCESS_FILE)
+                continue;
+            item = CCompareSide();
+            std::atomic<int32_t>& files = side == 0 ? m_nLeftFiles : m_nRightFiles;
+            files.store(files.load(std::memory_order_relaxed) - 1, std::memory_order_relaxed);
+            dropped = true;
+        }
+        if (!dropped)
+            return true;
+        const bool left = !row.m_left.m_strPath.IsEmpty(), right = !row.m_right.m_strPath.IsEmpty();
+        if (!left && !right)
+            return false;
+        row.m_nState = left ? csLeftOnly : csRightOnly;
+        DecideAction(&row);
+    }
+}
+
 void CSyncEngine::AddRow(std::unique_ptr<CCompareRow> row) { m_arrRows.push_back(std::move(row)); }
 
 void CSyncEngine::FreeRows()
@@ -646,6 +727,19 @@ void CSyncEngine::PostProgress(const CCompareRow& row, bool succeeded)
         delete info;
 }
 
+DWORD CSyncEngine::CheckItemsOf(const CCompareRow& row) const
+{
+    const int sides = SidesReached(row.m_nAction);
+    for (int side = 0; side < 2; ++side) {
+        if (sides & (1 << side)) {
+            if (const DWORD error =
+                    m_arrRootPlaces[side].CheckItem((side == 0 ? row.m_left : row.m_right).m_strPath.str()))
+                return error;
+        }
+    }
+    return 0;
+}
+
 bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses)
 {
     const ActionInfo* info = InfoOf(row.m_nAction);
@@ -654,8 +748,11 @@ bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std
     const std::wstring lp = row.m_left.m_strPath.str();
     const std::wstring rp = row.m_right.m_strPath.str();
     bool ok = false;
-    DWORD error = 0;
-    switch (row.m_nAction) {
+    // An item that has become a link since the compare, or whose place cannot be told, is
+    // left alone: what is done through a link happens to its target.
+    DWORD error = CheckItemsOf(row);
+    const bool refused = error != 0;
+    switch (refused ? saNone : row.m_nAction) {
     case saCreateFolderLeft:
         ok = CreateDirectoryW((left + rp).c_str(), nullptr);
         break;
@@ -693,7 +790,7 @@ bool CSyncEngine::CarryOut(CCompareRow& row, const std::wstring& left, const std
     // back themselves.
     const bool helper = row.m_nAction == saDeleteRightFile || row.m_nAction == saDeleteLeftFile ||
                         (row.m_nAction >= saCopyToLeft && row.m_nAction <= saOverwriteLeft);
-    if (!ok && !helper)
+    if (!ok && !helper && !refused)
         error = GetLastError();
 
     std::unique_ptr<CSyncLogEntry> entry;
@@ -726,6 +823,8 @@ void CSyncEngine::Synchronize()
     const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);
     const std::wstring right = RootForJoin(m_job.m_strRightFolder);
+    m_arrRootPlaces[0].Resolve(m_job.m_strLeftFolder);
+    m_arrRootPlaces[1].Resolve(m_job.m_strRightFolder);
 
     // Pass 1: folders to create, so that the copies of pass 2 find them.
     for (const auto& row : m_arrRows) {

@@ -26,6 +26,7 @@
 #include "engine/CompareRow.h"
 #include "engine/FilterMask.h"
 #include "engine/FolderTree.h"
+#include "engine/RootPlace.h"
 #include "engine/SyncLogEntry.h"
 #include "jobs/Settings.h"
 
@@ -160,6 +161,11 @@ private:
     void CountKept(int side, bool folder);
     void SetSideFromNode(CCompareSide& side, const CScanItem& node, std::wstring path) const;
     void SetFileState(CCompareRow& row) const;
+    // 0 when every item the row's action reads or changes lies where the row says; else why not.
+    DWORD CheckItemsOf(const CCompareRow& row) const;
+    // Takes out of a file row each side its planned action would reach that is a link, and
+    // decides the row again; false when nothing of the row is left.
+    bool DropLinks(CCompareRow& row);
     // Carries out the row's action and logs it; false when it failed.
     bool CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses);
     void PostProgress(const CCompareRow& row, bool succeeded);
@@ -171,6 +177,10 @@ private:
     // the other side's items plan nothing: that side's contents are unknown, and taking them
     // for missing would delete or remove what a mirror keeps, or overwrite blindly.
     int m_nUnlistedDepth = 0;
+    // Where the two roots really lie (0 left, 1 right), resolved once by each scan and each
+    // synchronisation: a link or other reparse point takes no part in a compare, and nothing
+    // is done through one.
+    CRootPlace m_arrRootPlaces[2];
     // The current time zone, for the local times of the rows.
     TIME_ZONE_INFORMATION m_zone{};
     bool m_bZoneKnown = false;

@@ -177,6 +177,19 @@ std::vector<std::wstring> EngineFixture::TemporaryFilesLeft() const
     return out;
 }
 
+void ExpectOneFailedFileOperation(const CSyncEngine& engine, bool right, int kind, DWORD error)
+{
+    ASSERT_FALSE(engine.m_arrRows.empty());
+    const CCompareRow& row = *engine.m_arrRows[0];
+    const CCompareSide& side = right ? row.m_right : row.m_left;
+    ASSERT_NE(side.m_pLog, nullptr);
+    EXPECT_TRUE(side.m_pLog->m_bFailed);
+    EXPECT_EQ(side.m_pLog->m_nKind, kind);
+    EXPECT_EQ(side.m_pLog->m_dwError, error);
+    EXPECT_EQ(engine.m_nFailedFileOps, 1);
+    EXPECT_EQ(engine.m_job.m_nStatus, lrsSynchronizedUnattendedWithFailures);
+}
+
 FILETIME At(int year, int month, int day, int hour, int minute, int second)
 {
     return testsupport::UtcFileTime(year, month, day, hour, minute, second);

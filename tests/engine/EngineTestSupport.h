@@ -92,6 +92,10 @@ protected:
     std::unique_ptr<testsupport::ScopedAppDataFolder> m_appData;
 };
 
+// The run's first row holds a failed entry of the kind and error on the given side, and the
+// unattended run counts that one failed file operation.
+void ExpectOneFailedFileOperation(const CSyncEngine& engine, bool right, int kind, DWORD error);
+
 // Times for the trees: whole seconds in UTC.
 FILETIME At(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 FILETIME PlusSeconds(FILETIME ft, int64_t seconds);

@@ -88,14 +88,7 @@ TEST_P(CopyCutOffHalfWay, LeavesTheTargetAsItWasAndNoTemporaryFile)
     } else {
         EXPECT_TRUE(target.empty()) << "neither a part of the file nor a temporary file";
     }
-    const CCompareRow& row = *m_engine->m_arrRows[0];
-    const CCompareSide& side = c.targetOnRight ? row.m_right : row.m_left;
-    ASSERT_NE(side.m_pLog, nullptr);
-    EXPECT_TRUE(side.m_pLog->m_bFailed);
-    EXPECT_EQ(side.m_pLog->m_nKind, c.kind);
-    EXPECT_EQ(side.m_pLog->m_dwError, static_cast<DWORD>(ERROR_DISK_FULL));
-    EXPECT_EQ(m_engine->m_nFailedFileOps, 1);
-    EXPECT_EQ(m_engine->m_job.m_nStatus, lrsSynchronizedUnattendedWithFailures);
+    ExpectOneFailedFileOperation(*m_engine, c.targetOnRight, c.kind, ERROR_DISK_FULL);
 }
 
 INSTANTIATE_TEST_SUITE_P(

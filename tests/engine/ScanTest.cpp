@@ -9,6 +9,7 @@
 
 #include "common/VastrelAppBase.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SymbolicLinks.h"
 
 using namespace enginetest;
 using testsupport::File;
@@ -318,20 +319,18 @@ TEST_F(EngineFixture, ResetDropsTheResultsOfARunButKeepsTheJobAndTheTimes)
     EXPECT_EQ(e.m_arrExcludeFiles.size(), 1u);
 }
 
-// Links and junctions are never followed or copied. Wine cannot make them: the test then has
-// nothing to check.
+// Links and junctions are never followed or copied: a real link to a folder of the same root is
+// neither counted nor entered, and gets no row.
 TEST_F(EngineFixture, LinksToFoldersAreNeitherCountedNorEntered)
 {
     MakeLeft({Folder(L"Real"), File(L"Real\\f.txt", 1, At(2020, 1, 1))});
-    if (!CreateSymbolicLinkW((m_left + L"\\Link").c_str(), (m_left + L"\\Real").c_str(),
-                             SYMBOLIC_LINK_FLAG_DIRECTORY | SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-        GetFileAttributesW((m_left + L"\\Link").c_str()) == INVALID_FILE_ATTRIBUTES)
-        GTEST_SKIP() << "this system makes no symbolic links";
+    testsupport::ScopedSymbolicLinks links;
+    ASSERT_TRUE(links.Make(m_left + L"\\Link", L"Real", true)) << "no symbolic link could be made";
     ASSERT_TRUE(RunCompare());
     EXPECT_EQ(m_engine->m_nLeftFolders, 1);
     EXPECT_EQ(m_engine->m_nLeftFiles, 1);
     EXPECT_EQ(FindRow(*m_engine, L"\\Link"), nullptr);
-    RemoveDirectoryW((m_left + L"\\Link").c_str());
+    EXPECT_EQ(FindRow(*m_engine, L"\\Link\\f.txt"), nullptr);
 }
 
 TEST_F(EngineFixture, RootThatCannotBeListedStopsTheCompareWithMessage2509)
@@ -427,34 +426,35 @@ TEST_F(EngineFixture, StopDuringTheScanEndsItAfterTheCurrentEntry)
     m_engine->m_pRightRoot->Clear();
 }
 
-// The scan's depth is the tree's: a tree far deeper than a small stack would hold level by
-// level is scanned whole on a thread with that stack, in the same order as any other.
-TEST_F(EngineFixture, ScanOfATreeDeeperThanItsStackWouldHoldFinishes)
+// The depth of a compare is the tree's: a tree far deeper than a small stack would hold level by
+// level is scanned, compared and released whole on a thread with that stack, its rows in the
+// same pre-order as any other.
+TEST_F(EngineFixture, CompareOfATreeDeeperThanItsStackWouldHoldFinishes)
 {
     const int depth = 150;
     std::vector<testsupport::TreeEntry> tree;
+    std::vector<RowView> expected;
     std::wstring deep;
     for (int level = 0; level < depth; ++level) {
         deep += (level ? L"\\" : L"") + std::wstring(L"d");
         tree.push_back(Folder(deep));
         tree.push_back(File(deep + L"\\f.txt", level + 1, At(2020, 1, 1)));
+        expected.push_back({L"\\" + deep, true, csLeftOnly, saCreateFolderRight});
+        expected.push_back({L"\\" + deep + L"\\f.txt", false, csLeftOnly, saCopyToRight});
     }
     // Below the classic path limit only through the extended-length form.
     testsupport::MakeTree(L"\\\\?\\" + m_left, tree);
-    m_engine->Reset();
-    m_engine->Prepare(m_job);
-    ASSERT_TRUE(m_engine->CheckRootFolders());
 
-    // 48 KB of stack: a few dozen levels of a scan that took stack per level.
-    RunWithStackOf(48 * 1024, [&] { m_engine->ScanLeft(); });
+    // 48 KB of stack: a few dozen levels of a scan or a merge that took stack per level.
+    bool compared = false;
+    RunWithStackOf(16 * 1024, [&] { compared = RunCompare(); });
+    ASSERT_TRUE(compared);
 
     EXPECT_EQ(m_engine->m_nLeftFolders, depth);
     EXPECT_EQ(m_engine->m_nLeftFiles, depth);
     EXPECT_EQ(m_engine->m_nSkippedFolders, 0);
-    const std::vector<std::wstring> paths = TreePaths(*m_engine->m_pLeftRoot);
-    ASSERT_EQ(paths.size(), static_cast<size_t>(2 * depth));
-    EXPECT_EQ(paths.back(), L"\\" + deep + L"\\f.txt");
-    m_engine->m_pLeftRoot->Clear();
+    EXPECT_EQ(Rows(*m_engine), expected);
+    EXPECT_TRUE(m_engine->m_pLeftRoot->m_mapFolders.empty());
 }
 
 }  // namespace

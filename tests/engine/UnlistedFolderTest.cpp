@@ -166,17 +166,6 @@ struct BreakCase {
 
 void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.what; }
 
-// Every item of a tree with its size and content, to tell a tree that nothing changed.
-std::vector<std::wstring> Contents(const std::wstring& root)
-{
-    std::vector<std::wstring> out;
-    for (const testsupport::TreeEntry& e : testsupport::ReadTree(root)) {
-        const std::string bytes = e.folder ? std::string() : testsupport::ReadFileBytes(root + L"\\" + e.path);
-        out.push_back(e.path + L" " + std::to_wstring(e.size) + L" " + std::wstring(bytes.begin(), bytes.end()));
-    }
-    return out;
-}
-
 class BrokenListing : public EngineFixture, public testing::WithParamInterface<BreakCase> {};
 
 }  // namespace
@@ -202,8 +191,8 @@ TEST_P(BrokenListing, FolderCountsAsNotListedAndNothingBelowItChanges)
     MakeRight(c.breakLeft ? whole : same);
     const std::wstring brokenRoot = c.breakLeft ? m_left : m_right;
     const std::wstring wholeRoot = c.breakLeft ? m_right : m_left;
-    const std::vector<std::wstring> wholeBefore = Contents(wholeRoot);
-    const std::vector<std::wstring> brokenBefore = Contents(brokenRoot);
+    const std::vector<std::wstring> wholeBefore = testsupport::DescribeTree(wholeRoot);
+    const std::vector<std::wstring> brokenBefore = testsupport::DescribeTree(brokenRoot);
 
     m_job.m_nMethod = c.method;
     {
@@ -227,8 +216,8 @@ TEST_P(BrokenListing, FolderCountsAsNotListedAndNothingBelowItChanges)
     }
 
     RunSynchronize();
-    EXPECT_EQ(Contents(wholeRoot), wholeBefore);
-    EXPECT_EQ(Contents(brokenRoot), brokenBefore);
+    EXPECT_EQ(testsupport::DescribeTree(wholeRoot), wholeBefore);
+    EXPECT_EQ(testsupport::DescribeTree(brokenRoot), brokenBefore);
     EXPECT_EQ(m_engine->m_nFailedFileOps, 0) << "nothing was tried below the folder";
 }
 

@@ -190,6 +190,17 @@ std::vector<std::wstring> FolderEntryNames(const std::wstring& folder)
     return names;
 }
 
+std::vector<std::wstring> DescribeTree(const std::wstring& root)
+{
+    std::vector<std::wstring> out;
+    for (const TreeEntry& e : ReadTree(root)) {
+        const std::string bytes = e.folder ? std::string() : ReadFileBytes(root + L"\\" + e.path);
+        out.push_back(e.path + L" " + std::to_wstring(e.size) + L" " + std::to_wstring(e.attributes) + L" " +
+                      std::wstring(bytes.begin(), bytes.end()));
+    }
+    return out;
+}
+
 }  // namespace testsupport
 
 namespace testsupport {

@@ -37,6 +37,10 @@ void WriteFile(const std::wstring& path, uint64_t size, FILETIME lastWrite, DWOR
 // read-only, hidden, system and directory bits.
 std::vector<TreeEntry> ReadTree(const std::wstring& root);
 
+// Each item below root as one line of text: its path, size, kept attributes (as ReadTree
+// gives them) and content, sorted as ReadTree sorts; equal lists mean an unchanged tree.
+std::vector<std::wstring> DescribeTree(const std::wstring& root);
+
 // The whole content of a file (empty when it cannot be read).
 std::string ReadFileBytes(const std::wstring& path);
 

@@ -1,0 +1,33 @@
+#pragma once
+// Where a root folder of a job really lies, to tell an item below it that lies where its path
+// says from one that is, or is reached through, a link, a junction or another reparse point.
+// The listing cannot always tell: under Wine a symbolic link to a file lists as a plain file,
+// and anything done to it happens to its target, which may lie outside both folders. So the
+// item itself is opened without following a reparse point, and the path the system resolves it
+// to must be the root's own resolved path followed by the item's relative path. The root is
+// resolved once, so that a root the user reached through a link still works.
+#include <windows.h>
+
+#include <string>
+
+#include "classlib/AfxString.h"
+
+class CRootPlace {
+public:
+    // Resolves the root folder (a job's root as written: plain or extended-length, with or
+    // without a trailing "\"). A root that cannot be resolved makes every item check fail.
+    void Resolve(const CString& root);
+
+    // 0 when the item at the root followed by 'relative' ("\a\b.txt") is a plain file or folder
+    // that lies there; ERROR_CANT_ACCESS_FILE when it is a link or another reparse point, or
+    // lies elsewhere; else the error that kept it from being checked. 'listed' are the item's
+    // attributes as a listing just gave them, which tell a reparse point wherever the file
+    // system reports one; without them they are read from the item.
+    DWORD CheckItem(const std::wstring& relative, DWORD listed = INVALID_FILE_ATTRIBUTES) const;
+
+private:
+    std::wstring m_strRoot;        // extended-length, no trailing "\"
+    std::wstring m_strFinal;       // as the system resolves it, no trailing "\"; may be empty
+    std::wstring m_strObjectName;  // the same in the system's own form, which long paths need
+    DWORD m_dwError = ERROR_INVALID_FUNCTION;  // why the root could not be resolved; 0 once it is
+};
