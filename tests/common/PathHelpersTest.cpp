@@ -9,6 +9,7 @@
 #include "common/PathHelpers.h"
 #include "res/resource.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/SymbolicLinks.h"
 #include "tests/support/TestFolders.h"
 
 using namespace testsupport;
@@ -220,13 +221,15 @@ TEST(FinalPath, FollowsLinksAndGivesTheFileSystemsLetterCase)
 {
     std::wstring folder = NewScratchFolder(L"final");
     MakeTree(folder, {testsupport::Folder(L"Real"), testsupport::Folder(L"Real\\Sub")});
-    ASSERT_TRUE(testsupport::MakeSymbolicLink(folder + L"\\Alias", folder + L"\\Real"));
+    testsupport::ScopedSymbolicLinks links;
+    ASSERT_TRUE(links.Make(folder + L"\\Alias", folder + L"\\Real", true));
     const std::wstring real = GetFinalPath((folder + L"\\Real\\Sub").c_str());
     EXPECT_EQ(real.substr(0, 4), L"\\\\?\\");
     EXPECT_EQ(GetFinalPath((folder + L"\\REAL\\sub").c_str()), real);
     EXPECT_EQ(GetFinalPath((folder + L"\\Alias\\Sub").c_str()), real);
     EXPECT_EQ(GetFinalPath(AddLongPathPrefix((folder + L"\\Alias\\Sub").c_str())), real);
     EXPECT_EQ(GetFinalPath((folder + L"\\Missing").c_str()), L"");
+    links.Remove(folder + L"\\Alias");
     RemoveTree(folder);
 }
 

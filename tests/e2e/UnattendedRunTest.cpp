@@ -16,6 +16,7 @@
 #include "res/resource.h"
 #include "tests/e2e/E2eSupport.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/SymbolicLinks.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolders.h"
 
@@ -252,6 +253,7 @@ TEST_P(NestedRoots, ChangeNothingGiveStatusOneAndTheReasonInTheLog)
 {
     const NestedRootsCase& c = GetParam();
     e2e::TestJob job(L"nested roots");
+    testsupport::ScopedSymbolicLinks links;  // goes before the job's folders
     // The sub-folder holds the only copy of its file; a mirror into the folder around it would
     // delete it as missing on the other side.
     testsupport::MakeTree(job.m_right, {File(L"outer.txt", 5, kOld), Folder(L"Sub"), File(L"Sub\\only here.txt", 6, kNew),
@@ -269,7 +271,7 @@ TEST_P(NestedRoots, ChangeNothingGiveStatusOneAndTheReasonInTheLog)
         job.m_job.m_strLeftFolder = job.m_right;
         break;
     case NestedPair::LeftInsideRightThroughALink:
-        ASSERT_TRUE(testsupport::MakeSymbolicLink(job.m_folder + L"\\Alias", job.m_right));
+        ASSERT_TRUE(links.Make(job.m_folder + L"\\Alias", job.m_right, true));
         job.m_job.m_strLeftFolder = job.m_folder + L"\\Alias\\Sub";
         break;
     }
@@ -281,7 +283,6 @@ TEST_P(NestedRoots, ChangeNothingGiveStatusOneAndTheReasonInTheLog)
     const testsupport::RunResult result = e2e::RunQuoril(L"-j \"" + job.m_name + L"\"");
     const COleDateTime ended = Now();
     const Side after = ReadSide(job.m_folder);
-    DeleteFileW((job.m_folder + L"\\Alias").c_str());
 
     EXPECT_FALSE(result.timedOut);
     EXPECT_EQ(result.exitCode, 2u);

@@ -12,6 +12,7 @@
 #include "engine/SafeFileCopy.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/SymbolicLinks.h"
 
 using namespace enginetest;
 using testsupport::File;
@@ -137,12 +138,12 @@ TEST_F(EngineFixture, LinkNamedLikeALeftoverDeletesNothing)
     const std::wstring outside = m_folder + L"\\outside.txt";
     testsupport::WriteFile(outside, 9, kOld, 0, 'o');
     const std::wstring link = m_right + L"\\" + TempName(ended.Id(), 1);
-    ASSERT_TRUE(testsupport::MakeSymbolicLink(link, outside));
+    testsupport::ScopedSymbolicLinks links;
+    ASSERT_TRUE(links.Make(link, outside, false));
     m_job.m_nMethod = smLeftToRightMirror;
     ASSERT_TRUE(RunCompare());
     RunSynchronize();
     EXPECT_EQ(testsupport::ReadFileBytes(outside).size(), 9u) << "the file outside the job's folders is kept";
-    DeleteFileW(link.c_str());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/ResStrings.h"
 #include "res/resource.h"
 #include "tests/engine/EngineTestSupport.h"
+#include "tests/support/SymbolicLinks.h"
 
 using namespace enginetest;
 using testsupport::File;
@@ -59,10 +60,10 @@ protected:
         }
         case Pair::SameFolderThroughALink:
             m_job.m_strRightFolder = m_folder + L"\\Alias";
-            return testsupport::MakeSymbolicLink(m_folder + L"\\Alias", m_left);
+            return m_links.Make(m_folder + L"\\Alias", m_left, true);
         case Pair::InsideThroughALink:
             m_job.m_strLeftFolder = m_folder + L"\\Alias\\Sub";
-            return testsupport::MakeSymbolicLink(m_folder + L"\\Alias", m_right);
+            return m_links.Make(m_folder + L"\\Alias", m_right, true);
         case Pair::ApartWithACommonStart:
             m_job.m_strLeftFolder = m_right + L"2";
             CreateDirectoryW((m_right + L"2").c_str(), nullptr);
@@ -70,6 +71,8 @@ protected:
         }
         return true;
     }
+
+    testsupport::ScopedSymbolicLinks m_links;  // removed before the fixture's folder goes
 };
 
 TEST_P(RootPair, NestedPairIsRefusedBeforeAnythingIsListed)

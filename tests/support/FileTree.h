@@ -53,8 +53,4 @@ bool WriteFileBytes(const std::wstring& path, const std::string& bytes);
 // keeps them, sorted by code unit; empty when the folder cannot be listed.
 std::vector<std::wstring> FolderEntryNames(const std::wstring& folder);
 
-// Makes 'link' a symbolic link to 'target' (a file or a folder), as a link made on the Linux
-// side under Wine; false when it could not be made.
-bool MakeSymbolicLink(const std::wstring& link, const std::wstring& target);
-
 }  // namespace testsupport

@@ -76,7 +76,9 @@ ScopedSymbolicLinks::~ScopedSymbolicLinks()
     }
 }
 
-bool ScopedSymbolicLinks::Make(const std::wstring& link, const std::wstring& target, bool folder)
+namespace {
+
+bool MakeLink(const std::wstring& link, const std::wstring& target, bool folder)
 {
     const size_t slash = link.find_last_of(L'\\');
     const std::wstring resolved = IsFullPath(target) ? target : link.substr(0, slash + 1) + target;
@@ -101,9 +103,18 @@ bool ScopedSymbolicLinks::Make(const std::wstring& link, const std::wstring& tar
         made = !unixTarget.empty() && !unixLink.empty() && !Exists(link) &&
                RunUnix("/bin/ln", {"-s", "--", unixTarget, unixLink}, [&] { return Exists(link); });
     }
-    if (made)
-        m_links.push_back(link);
     return made;
+}
+
+
+}  // namespace
+
+bool ScopedSymbolicLinks::Make(const std::wstring& link, const std::wstring& target, bool folder)
+{
+    if (!MakeLink(link, target, folder))
+        return false;
+    m_links.push_back(link);
+    return true;
 }
 
 bool ScopedSymbolicLinks::Remove(const std::wstring& link)

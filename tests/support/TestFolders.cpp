@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 namespace testsupport {
@@ -53,8 +54,17 @@ std::wstring NewScratchFolder(const std::wstring& hint)
 {
     static std::atomic<unsigned> counter{0};
     const std::wstring base = ScratchBase();
-    std::wstring folder = base + L"\\" + hint + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                          std::to_wstring(++counter);
+    // Wine gives a program the same process id run after run: the start time of this process
+    // keeps a folder of an earlier run, left behind by a killed one, from meeting this one.
+    static const unsigned long long started = [] {
+        FILETIME now{};
+        GetSystemTimeAsFileTime(&now);
+        return (static_cast<unsigned long long>(now.dwHighDateTime) << 32 | now.dwLowDateTime) / 10000;
+    }();
+    wchar_t stamp[24] = {};
+    swprintf(stamp, 24, L"%llx", started & 0xffffffffffULL);
+    std::wstring folder = base + L"\\" + hint + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" + stamp +
+                          L"-" + std::to_wstring(++counter);
     RemoveTree(folder);
     CreatePath(folder);
     return folder;
