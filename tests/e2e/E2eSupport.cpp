@@ -208,8 +208,18 @@ LRESULT CALLBACK OtherInstance::WndProc(HWND hwnd, UINT message, WPARAM wParam, 
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+void OtherInstance::TakeMessagesSentSoFar() const
+{
+    // Wine broadcasts with SendNotifyMessage, so the sender's call returns before this window has
+    // handled what it sent. Messages sent to a thread are handled in the order they came: once
+    // this one is answered, everything the ended run sent has been handled.
+    if (m_hWnd)
+        SendMessageW(m_hWnd, WM_NULL, 0, 0);
+}
+
 std::vector<OtherInstance::Notice> OtherInstance::NoticesAbout(const std::wstring& jobName) const
 {
+    TakeMessagesSentSoFar();
     std::vector<Notice> found;
     EnterCriticalSection(&m_cs);
     for (const Notice& n : m_notices)
@@ -221,6 +231,7 @@ std::vector<OtherInstance::Notice> OtherInstance::NoticesAbout(const std::wstrin
 
 int OtherInstance::Activations() const
 {
+    TakeMessagesSentSoFar();
     EnterCriticalSection(&m_cs);
     int n = m_nActivations;
     LeaveCriticalSection(&m_cs);

@@ -90,11 +90,13 @@ public:
     OtherInstance& operator=(const OtherInstance&) = delete;
 
     bool Ready() const { return m_hWnd != nullptr; }
-    // The notices about the job of that name.
+    // The notices about the job of that name, and the activations, that the programs which
+    // have ended so far sent to this instance.
     std::vector<Notice> NoticesAbout(const std::wstring& jobName) const;
     int Activations() const;
 
 private:
+    void TakeMessagesSentSoFar() const;
     static DWORD WINAPI Thread(LPVOID self);
     static LRESULT CALLBACK WndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
