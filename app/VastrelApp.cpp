@@ -108,6 +108,13 @@ BOOL CVastrelApp::InitInstance()
     m_hResDll = LoadLibraryW(ResourceLibraryPath());
     if (!m_hResDll) {
         AfxMessageBox(L"Unable to load resource file", MB_ICONHAND);
+        // A run from the command line that could not start ends as one whose job could not be
+        // loaded, never as one that went well. The command line is read aside: its exit action
+        // is for a run that took place.
+        CVastrelCommandLineInfo requested;
+        ParseCommandLine(requested);
+        if (!requested.m_strJobName.IsEmpty())
+            m_nRunExitCode = uecJobNotLoaded;
         return FALSE;
     }
     InitCommonControls();
@@ -195,7 +202,7 @@ int CVastrelApp::ExitInstance()
         OleUninitialize();
     m_bOleInitialized = false;
     const int code = CWinApp::ExitInstance();
-    return m_cmdInfo.m_strJobName.IsEmpty() ? code : m_nRunExitCode;
+    return m_cmdInfo.m_strJobName.IsEmpty() && m_nRunExitCode == uecSynchronized ? code : m_nRunExitCode;
 }
 
 void CVastrelApp::PostJobNotify(const JOB_NOTIFY& notice, HWND senderWindow)

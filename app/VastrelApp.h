@@ -17,7 +17,7 @@
 // The process exit code of an unattended run, for the Task Scheduler and for scripts.
 enum UNATTENDED_EXIT_CODE {
     uecSynchronized = 0,          // synchronised without a failure
-    uecJobNotLoaded = 1,          // no job of that name, or its file could not be read
+    uecJobNotLoaded = 1,          // no job of that name, its file could not be read, or no resource library
     uecRootFolderFailed = 2,      // a root folder could not be listed, or the two lie inside one another
     uecFinishedWithFailures = 3,  // synchronised, but operations failed or folders could not be listed
     uecStopped = 4,               // the run ended before it was done

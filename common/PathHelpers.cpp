@@ -145,6 +145,12 @@ bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer)
            CSTR_EQUAL;
 }
 
+bool SamePath(const std::wstring& a, const std::wstring& b)
+{
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
 bool DeleteFileOrFolder(const CString& path, bool toRecycleBin, DWORD* error, bool isFolder)
 {
     return toRecycleBin ? DeleteToRecycleBin(path, error) : DeleteForGood(path, error, isFolder);

@@ -35,6 +35,8 @@ std::wstring GetFinalPathOfHandle(HANDLE h);
 // True when 'inner' is the folder 'outer' or lies inside it, both final paths; letters are
 // compared without case.
 bool FolderIsOrLiesInside(const std::wstring& inner, const std::wstring& outer);
+// True when two paths of the same form are the same text, letters compared without case.
+bool SamePath(const std::wstring& a, const std::wstring& b);
 
 // Deletes one file (or folder) to the recycle bin or for good; a read-only item deleted for
 // good loses its read-only attribute first. On failure *error (when given) gets the system's

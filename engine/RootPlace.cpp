@@ -36,19 +36,7 @@ std::wstring WithoutTrailingBackslash(std::wstring path)
 }
 
 // The path the system resolves an open item to; empty when it cannot tell.
-std::wstring FinalPathOf(HANDLE h)
-{
-    std::vector<wchar_t> buffer(MAX_PATH);
-    for (;;) {
-        const DWORD length =
-            GetFinalPathNameByHandleW(h, buffer.data(), static_cast<DWORD>(buffer.size()), FILE_NAME_NORMALIZED);
-        if (length == 0)
-            return std::wstring();
-        if (length < buffer.size())
-            return WithoutTrailingBackslash(std::wstring(buffer.data(), length));
-        buffer.resize(length + 1);
-    }
-}
+std::wstring FinalPathOf(HANDLE h) { return WithoutTrailingBackslash(GetFinalPathOfHandle(h)); }
 
 // The name of the open item in the system's own form. Wine's GetFinalPathNameByHandleW gives
 // up on paths of more than about 260 characters; this one has no such limit.
@@ -64,12 +52,6 @@ std::wstring ObjectNameOf(HANDLE h, DWORD& error)
     }
     const auto* info = reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer.data());
     return WithoutTrailingBackslash(std::wstring(info->Name.Buffer, info->Name.Length / sizeof(wchar_t)));
-}
-
-bool SamePath(const std::wstring& a, const std::wstring& b)
-{
-    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
 }
 
 }  // namespace

@@ -46,12 +46,6 @@ bool MadeByAnotherRunningProcess(DWORD process)
     return WaitForSingleObject(h.get(), 0) == WAIT_TIMEOUT;
 }
 
-bool SamePath(const std::wstring& a, const std::wstring& b)
-{
-    return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
-                                                        static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
-}
-
 void RemoveTempFile(const std::wstring& path)
 {
     // The copy gives the temporary file the source's attributes; a read-only one would refuse

@@ -123,6 +123,22 @@ int SidesReached(int action)
     }
 }
 
+// The side on which an action makes a new item (0 left, 1 right), or -1 for one that makes
+// none.
+int SideMade(int action)
+{
+    switch (action) {
+    case saCreateFolderLeft:
+    case saCopyToLeft:
+        return 0;
+    case saCreateFolderRight:
+    case saCopyToRight:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
 std::wstring RootForJoin(const CString& root)
 {
     std::wstring r = AddLongPathPrefix(root).str();
@@ -734,6 +750,20 @@ DWORD CSyncEngine::CheckItemsOf(const CCompareRow& row) const
         if (sides & (1 << side)) {
             if (const DWORD error =
                     m_arrRootPlaces[side].CheckItem((side == 0 ? row.m_left : row.m_right).m_strPath.str()))
+                return error;
+        }
+    }
+    // A new item goes into its parent folder, which the scan of its side did not enter when it
+    // is a link: what is made there would land in the link's target. The root itself may be
+    // reached through a link.
+    const int made = SideMade(row.m_nAction);
+    if (made >= 0) {
+        const std::wstring path = (made == 0 ? row.m_right : row.m_left).m_strPath.str();
+        const size_t slash = path.find_last_of(L'\\');
+        if (slash != std::wstring::npos && slash > 0) {
+            const DWORD error = m_arrRootPlaces[made].CheckItem(path.substr(0, slash));
+            // A parent that is not there fails the operation with its own error.
+            if (error != 0 && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
                 return error;
         }
     }

@@ -161,7 +161,8 @@ private:
     void CountKept(int side, bool folder);
     void SetSideFromNode(CCompareSide& side, const CScanItem& node, std::wstring path) const;
     void SetFileState(CCompareRow& row) const;
-    // 0 when every item the row's action reads or changes lies where the row says; else why not.
+    // 0 when every item the row's action reads or changes, and the folder it makes a new item
+    // in, lies where the row says; else why not.
     DWORD CheckItemsOf(const CCompareRow& row) const;
     // Takes out of a file row each side its planned action would reach that is a link, and
     // decides the row again; false when nothing of the row is left.

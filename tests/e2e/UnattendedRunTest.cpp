@@ -591,4 +591,27 @@ TEST_F(InteractiveStart, ResourceLibraryOnlyInTheCurrentFolderIsNotLoadedAndTheP
     EXPECT_NE(text.find(L"Unable to load resource file"), std::wstring::npos) << testing::PrintToString(text);
 }
 
+// A scheduled run that could not even start must not tell the Task Scheduler it went well.
+TEST_F(InteractiveStart, UnattendedRunWithoutTheResourceLibraryEndsWithTheCodeOfAJobNotLoaded)
+{
+    const std::wstring folder = testsupport::NewScratchFolder(L"e2e");
+    const std::wstring program = folder + L"\\Quoril.exe";
+    ASSERT_TRUE(CopyFileW((testsupport::OutFolder() + L"\\Quoril.exe").c_str(), program.c_str(), FALSE));
+
+    std::wstring className;
+    const testsupport::RunResult result =
+        testsupport::RunProgramFile(program, L"-j \"Any job\"", folder, [&](HWND window) {
+            wchar_t name[64] = L"";
+            GetClassNameW(window, name, 64);
+            className = name;
+            PostMessageW(window, className == L"#32770" ? WM_COMMAND : WM_CLOSE, IDOK, 0);
+        });
+    testsupport::RemoveTree(folder);
+
+    ASSERT_TRUE(result.started);
+    ASSERT_FALSE(result.timedOut);
+    EXPECT_EQ(className, L"#32770");
+    EXPECT_EQ(result.exitCode, 1u) << "the code of a job that could not be loaded";
+}
+
 }  // namespace

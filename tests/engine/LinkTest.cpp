@@ -52,6 +52,9 @@ struct LinkCase {
     bool recycleBin;
     bool plainTwin;      // the other side holds a plain item of the link's name, newer
     DWORD targetAttributes;  // given to the outside file
+    // The plain twin of a folder link holds a file and a folder with a file, which a run that
+    // copies them would make in the link's target.
+    bool twinHoldsItems = false;
 };
 
 void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.what; }
@@ -73,6 +76,9 @@ TEST_P(Links, AreNeitherScannedNorTouchedAndTheirTargetsStayAsTheyWere)
     MakeRight({File(L"plain.txt", 5, kOld)});
     if (c.plainTwin)
         testsupport::MakeTree(otherRoot, {c.folder ? Folder(linkName) : File(linkName, 12, kNew, 0, 'n')});
+    if (c.twinHoldsItems)
+        testsupport::MakeTree(otherRoot + L"\\" + linkName,
+                              {File(L"new.txt", 7, kNew, 0, 'n'), Folder(L"Sub"), File(L"Sub\\deep.txt", 6, kNew)});
     ASSERT_TRUE(m_links.Make(linkRoot + L"\\" + linkName, c.folder ? L"..\\Outside\\Dir" : L"..\\Outside\\precious.txt",
                              c.folder))
         << "no symbolic link could be made";
@@ -107,7 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                              FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN},
                     LinkCase{"MirrorWithAFolderLinkOnTheRight", smLeftToRightMirror, false, true, false, false, 0},
                     LinkCase{"UpdateWithAFolderLinkOnTheLeft", smLeftToRightUpdate, true, true, false, false, 0},
-                    LinkCase{"MirrorOverAFolderLinkOnTheRight", smLeftToRightMirror, false, true, false, true, 0}),
+                    LinkCase{"MirrorOverAFolderLinkOnTheRight", smLeftToRightMirror, false, true, false, true, 0},
+                    LinkCase{"MirrorIntoAFolderLinkOnTheRight", smLeftToRightMirror, false, true, false, true, 0, true},
+                    LinkCase{"MirrorToTheLeftIntoAFolderLinkOnTheLeft", smRightToLeftMirror, true, true, false, true, 0,
+                             true},
+                    LinkCase{"TwoWayIntoAFolderLinkOnTheRight", smTwoWayNewerWins, false, true, false, true, 0, true}),
     testsupport::CaseNameFromWhat());
 
 // Past the classic path limit the system names items in another form; a link there, to a file
