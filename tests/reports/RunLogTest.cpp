@@ -21,6 +21,7 @@
 #include "res/resource.h"
 #include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/HostSide.h"
 #include "tests/support/TestFolders.h"
 
 using testsupport::File;
@@ -641,17 +642,6 @@ TEST_F(RunLogTest, FoldersTheScanCouldNotEnterAreListedWithTheirRecordedPaths)
 // Windows refuses <, >, " and | in names, yet a tree may hold them (a share, a disk another
 // system wrote). Under Wine such entries are made, and removed, on the host's side, through
 // its shell; the scan then finds them as they are spelt.
-std::string HostPath(const std::wstring& path)
-{
-    using UnixName = char*(CDECL*)(LPCWSTR);
-    const auto unixName = reinterpret_cast<UnixName>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    char* name = unixName != nullptr ? unixName(path.c_str()) : nullptr;
-    std::string text = name != nullptr ? name : "";
-    HeapFree(GetProcessHeap(), 0, name);
-    return text;
-}
-
 std::string ShellQuoted(const std::string& text)
 {
     std::string quoted = "'";
@@ -660,31 +650,19 @@ std::string ShellQuoted(const std::string& text)
     return quoted + "'";
 }
 
-// Runs a shell script on the host, its file and its finishing mark kept in 'folder'. Wine does
-// not wait for a host program, nor tell its exit code: the script's last step leaves the mark,
-// which is awaited.
-bool RunOnHost(std::string script, const std::wstring& folder)
+// Runs a shell script on the host, its file and its finishing mark kept in 'folder'. Wine tells
+// no host program's exit code: the script's last step leaves the mark, which is awaited.
+bool RunScriptOnHost(std::string script, const std::wstring& folder)
 {
     const std::wstring scriptPath = folder + L"\\host-script.sh";
     const std::wstring donePath = folder + L"\\host-script.done";
-    script = "set -e\n" + script + "printf x > " + ShellQuoted(HostPath(folder) + "/host-script.done") + "\n";
-    if (HostPath(folder).empty() || !testsupport::WriteFileBytes(scriptPath, script))
+    script = "set -e\n" + script + "printf x > " + ShellQuoted(testsupport::HostPath(folder) + "/host-script.done") + "\n";
+    if (testsupport::HostPath(folder).empty() || !testsupport::WriteFileBytes(scriptPath, script))
         return false;
-    const std::string hostScript = HostPath(scriptPath);
-    std::wstring command = L"Z:\\bin\\sh \"" + std::wstring(hostScript.begin(), hostScript.end()) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    for (int i = 0; i < 600 && !PathExists(donePath); ++i)
-        Sleep(100);
-    const bool done = PathExists(donePath);
+    const bool finished = testsupport::RunOnHost("/bin/sh", {testsupport::HostPath(scriptPath)}, [&] { return PathExists(donePath); });
     DeleteFileW(donePath.c_str());
     DeleteFileW(scriptPath.c_str());
-    return done;
+    return finished;
 }
 
 // Makes the entries below root; folders end in "\".
@@ -701,17 +679,17 @@ bool MakeHostEntries(const std::wstring& root, const std::vector<std::wstring>& 
         std::string name(entry.size() * 4 + 1, '\0');
         name.resize(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, entry.c_str(), static_cast<int>(entry.size()),
                                                             name.data(), static_cast<int>(name.size()), nullptr, nullptr)));
-        const std::string path = ShellQuoted(HostPath(root) + "/" + name);
+        const std::string path = ShellQuoted(testsupport::HostPath(root) + "/" + name);
         script += folder ? "mkdir -p " + path + "\n" : "printf x > " + path + "\n";
     }
-    return RunOnHost(script, root);
+    return RunScriptOnHost(script, root);
 }
 
 // Removes what lies below root, whatever its names.
 bool RemoveHostEntries(const std::wstring& root)
 {
-    const std::string host = HostPath(root);
-    return !host.empty() && RunOnHost("find " + ShellQuoted(host) + " -mindepth 1 -delete\n", root);
+    const std::string host = testsupport::HostPath(root);
+    return !host.empty() && RunScriptOnHost("find " + ShellQuoted(host) + " -mindepth 1 -delete\n", root);
 }
 
 std::wstring Replaced(std::wstring text, const std::wstring& from, const std::wstring& to)

@@ -1,5 +1,7 @@
 #include "tests/support/TestFolders.h"
 
+#include "tests/support/HostSide.h"
+
 #include <windows.h>
 
 #include <atomic>
@@ -72,24 +74,6 @@ std::wstring NewScratchFolder(const std::wstring& hint)
 
 namespace {
 
-// The Unix name of a Windows path, through Wine's own conversion; empty where there is none.
-std::wstring UnixNameOf(const std::wstring& path)
-{
-    using ToUnix = char*(__cdecl*)(LPCWSTR);
-    auto toUnix = reinterpret_cast<ToUnix>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (toUnix == nullptr)
-        return {};
-    char* unix = toUnix(path.c_str());
-    if (unix == nullptr)
-        return {};
-    std::wstring name(MultiByteToWideChar(CP_UTF8, 0, unix, -1, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, unix, -1, name.data(), static_cast<int>(name.size()));
-    HeapFree(GetProcessHeap(), 0, unix);
-    name.resize(name.empty() ? 0 : name.size() - 1);
-    return name;
-}
-
 std::wstring& PrivateDataHome()
 {
     static std::wstring folder;
@@ -116,9 +100,13 @@ void UsePrivateRecycleBin()
     CreatePath(folder + L"\\Trash\\info");
     // Wine's shell reads XDG_DATA_HOME from the process environment at the first deletion to the
     // recycle bin; the programs this one starts inherit it.
-    const std::wstring unix = UnixNameOf(folder);
-    if (!unix.empty())
-        _wputenv_s(L"XDG_DATA_HOME", unix.c_str());
+    const std::string unix = HostPath(folder);
+    if (!unix.empty()) {
+        std::wstring wide(unix.size() + 1, L'\0');
+        wide.resize(static_cast<size_t>(
+            MultiByteToWideChar(CP_UTF8, 0, unix.c_str(), -1, wide.data(), static_cast<int>(wide.size()))));
+        _wputenv_s(L"XDG_DATA_HOME", wide.c_str());
+    }
     std::atexit(RemovePrivateDataHome);
 }
 
