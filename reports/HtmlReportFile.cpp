@@ -70,7 +70,36 @@ int CHtmlReportFile::ReplaceAll(const CString& placeholder, const CString& value
     return m_strText.Replace(placeholder, value);
 }
 
-void CHtmlReportFile::Append(const CString& text) { m_strText += text; }
+CErrorInfo CHtmlReportFile::ReplaceAllWritingOut(const CString& placeholder, const std::function<void()>& appendValue)
+{
+    const std::wstring& from = placeholder.str();
+    if (from.empty())
+        return CErrorInfo();
+    std::wstring rest;
+    rest.swap(m_strText.str());
+    m_bWritingOut = true;
+    m_errWriteOut = CErrorInfo();
+    size_t pos = 0;
+    for (size_t at = rest.find(from); at != std::wstring::npos; at = rest.find(from, pos)) {
+        Append(CString(rest.substr(pos, at - pos)));
+        pos = at + from.size();
+        appendValue();
+    }
+    Append(CString(rest.substr(pos)));
+    m_bWritingOut = false;
+    if (!m_errWriteOut.Succeeded())
+        m_strText.Empty();
+    return m_errWriteOut;
+}
+
+void CHtmlReportFile::Append(const CString& text)
+{
+    if (m_bWritingOut && !m_errWriteOut.Succeeded())
+        return;
+    m_strText += text;
+    if (m_bWritingOut && m_strText.GetLength() >= kWriteOutLength)
+        m_errWriteOut = WriteText(false);
+}
 
 CErrorInfo CHtmlReportFile::SaveAs(const CString& path)
 {
@@ -83,16 +112,17 @@ CErrorInfo CHtmlReportFile::SaveAs(const CString& path)
     CFileException error;
     if (!m_file.Open(path, CFile::modeCreate | CFile::modeWrite | CFile::shareDenyNone, &error))
         return FileError(error);
-    return WriteText();
+    return WriteText(true);
 }
 
-CErrorInfo CHtmlReportFile::Flush() { return WriteText(); }
+CErrorInfo CHtmlReportFile::Flush() { return WriteText(true); }
 
-CErrorInfo CHtmlReportFile::WriteText()
+CErrorInfo CHtmlReportFile::WriteText(bool toDisk)
 {
     try {
         m_file.Write(m_strText.GetString(), static_cast<UINT>(m_strText.GetLength() * sizeof(wchar_t)));
-        m_file.Flush();
+        if (toDisk)
+            m_file.Flush();
     } catch (CFileException* e) {
         std::unique_ptr<CFileException, void (*)(CFileException*)> owned(e, [](CFileException* p) { p->Delete(); });
         m_strText.Empty();

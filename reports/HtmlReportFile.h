@@ -4,6 +4,8 @@
 // finished piece written out, so the text never holds more than one piece of the log.
 #include <windows.h>
 
+#include <functional>
+
 #include "classlib/AfxFile.h"
 #include "classlib/AfxString.h"
 #include "common/ErrorInfo.h"
@@ -25,6 +27,15 @@ public:
     // the number of replacements.
     int ReplaceAll(const CString& placeholder, const CString& value);
 
+    // Replaces every occurrence, left to right, by the text that 'appendValue' appends through
+    // Append, called once per occurrence; inserted text is not searched again. For a value too
+    // long to be held whole, such as the rows of a section: while it runs, the text is written
+    // to the open file (without forcing it to disk) each time it has grown to kWriteOutLength
+    // characters, so that the file gets what ReplaceAll and a Flush would give it. A file error
+    // gives 2007; the text is then dropped, and the file may hold part of it.
+    CErrorInfo ReplaceAllWritingOut(const CString& placeholder, const std::function<void()>& appendValue);
+    static constexpr int kWriteOutLength = 1 << 16;
+
     void Append(const CString& text);
 
     // Creates the file (and its folder), replacing a file of that name, and writes the text
@@ -38,8 +49,12 @@ public:
     const CString& GetText() const { return m_strText; }
 
 private:
-    CErrorInfo WriteText();
+    CErrorInfo WriteText(bool toDisk);
 
     CString m_strText;
     CFile m_file;
+    // Within ReplaceAllWritingOut: Append writes long text out, and after a failed write drops
+    // what follows.
+    bool m_bWritingOut = false;
+    CErrorInfo m_errWriteOut;
 };

@@ -139,10 +139,15 @@ CErrorInfo CSyncEngine::WriteActionSection(CHtmlReportFile& file, int kind)
         return result;
     file.ReplaceAll(L"|TITLE|", app.GetResString(section->titleId) + count);
 
-    CString text;
-    if (rows.empty()) {
-        text.Format(kEmptySectionRow, nothing);
-    } else {
+    // A first copy of a large tree has as many rows as files: they go to the file as they are
+    // made rather than being held whole.
+    auto appendRows = [&] {
+        CString text;
+        if (rows.empty()) {
+            text.Format(kEmptySectionRow, nothing);
+            file.Append(text);
+            return;
+        }
         const CString& left = m_job.m_strLeftFolder;
         const CString& right = m_job.m_strRightFolder;
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -159,6 +164,7 @@ CErrorInfo CSyncEngine::WriteActionSection(CHtmlReportFile& file, int kind)
             const CString time = HtmlText(entry->m_dtTime.Format(0, LANG_USER_DEFAULT));
             const CString relative(section->pathFromLeft ? row.m_left.m_strPath : row.m_right.m_strPath);
             const size_t parity = i % 2;
+            text.Empty();
             if (section->templateId == IDR_HTML_FILE_SECTION) {
                 const CString& sourceRoot = section->leftSide ? right : left;
                 const CString& targetRoot = section->leftSide ? left : right;
@@ -168,9 +174,12 @@ CErrorInfo CSyncEngine::WriteActionSection(CHtmlReportFile& file, int kind)
                 const CString& root = section->leftSide ? left : right;
                 text.AppendFormat(kPathRowFormats[parity], time, HtmlText(JoinedPath(root, relative)), outcome);
             }
+            file.Append(text);
         }
-    }
-    file.ReplaceAll(L"|CONTENTS|", text);
+    };
+    result = file.ReplaceAllWritingOut(L"|CONTENTS|", appendRows);
+    if (!result.Succeeded())
+        return result;
     file.Append(kSectionEnd);
     return file.Flush();
 }
@@ -185,24 +194,26 @@ CErrorInfo CSyncEngine::WriteSkippedFoldersSection(CHtmlReportFile& file)
         return result;
     file.ReplaceAll(L"|TITLE|", GetVastrelApp()->GetResString(IDS_REPORT_SKIPPED_FOLDERS));
 
-    CString text;
-    size_t n = 1;
-    auto addRow = [&](const CString& folder, const CString& reason) {
-        text += Formatted(kSkippedRowFormats[(n + 1) % 2], HtmlText(folder), RedText(HtmlText(reason)));
-        ++n;
+    auto appendRows = [&] {
+        size_t n = 1;
+        auto addRow = [&](const CString& folder, const CString& reason) {
+            file.Append(Formatted(kSkippedRowFormats[(n + 1) % 2], HtmlText(folder), RedText(HtmlText(reason))));
+            ++n;
+        };
+        // A root refused without a system error (a nested pair) has its reason in its message.
+        auto rootReason = [](const CErrorInfo& record) {
+            return CString(record.m_dwError != 0 ? record.m_szSystemText : record.m_szMessage);
+        };
+        if (m_errLeftRoot.m_nMessageId != 0)
+            addRow(m_job.m_strLeftFolder, rootReason(m_errLeftRoot));
+        if (m_errRightRoot.m_nMessageId != 0)
+            addRow(m_job.m_strRightFolder, rootReason(m_errRightRoot));
+        for (const CSyncLogEntry& entry : m_arrSkipped)
+            addRow(entry.m_pszPath, GetSystemErrorText(entry.m_dwError));
     };
-    // A root refused without a system error (a nested pair) has its reason in its message.
-    auto rootReason = [](const CErrorInfo& record) {
-        return CString(record.m_dwError != 0 ? record.m_szSystemText : record.m_szMessage);
-    };
-    if (m_errLeftRoot.m_nMessageId != 0)
-        addRow(m_job.m_strLeftFolder, rootReason(m_errLeftRoot));
-    if (m_errRightRoot.m_nMessageId != 0)
-        addRow(m_job.m_strRightFolder, rootReason(m_errRightRoot));
-    for (const CSyncLogEntry& entry : m_arrSkipped)
-        addRow(entry.m_pszPath, GetSystemErrorText(entry.m_dwError));
-
-    file.ReplaceAll(L"|CONTENTS|", text);
+    result = file.ReplaceAllWritingOut(L"|CONTENTS|", appendRows);
+    if (!result.Succeeded())
+        return result;
     file.Append(kSectionEnd);
     return file.Flush();
 }

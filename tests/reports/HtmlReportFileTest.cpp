@@ -182,14 +182,81 @@ TEST_P(ReplaceAll, ReplacesEveryOccurrenceWithoutRescanningWhatItInserts)
     EXPECT_EQ(file.GetText().str(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReplaceAll,
-    ::testing::Values(ReplaceCase{L"<p>|JOB_NAME|</p><b>|JOB_NAME|</b>", L"|JOB_NAME|", L"Photos", L"<p>Photos</p><b>Photos</b>", 2},
-                      ReplaceCase{L"<p>|JOB_NAME|</p>", L"|LEFT_FOLDER|", L"C:\\x", L"<p>|JOB_NAME|</p>", 0},
-                      ReplaceCase{L"x|A|y|A|", L"|A|", L"|A||A|", L"x|A||A|y|A||A|", 2},
-                      ReplaceCase{L"|A||A|", L"|A|", L"", L"", 2},
-                      ReplaceCase{L"|A|A|", L"|A|", L"<", L"<A|", 1},
-                      ReplaceCase{L"R&D <%s> 100%", L"<%s>", L"%d", L"R&D %d 100%", 1}));
+const ReplaceCase kReplaceCases[] = {
+    {L"<p>|JOB_NAME|</p><b>|JOB_NAME|</b>", L"|JOB_NAME|", L"Photos", L"<p>Photos</p><b>Photos</b>", 2},
+    {L"<p>|JOB_NAME|</p>", L"|LEFT_FOLDER|", L"C:\\x", L"<p>|JOB_NAME|</p>", 0},
+    {L"x|A|y|A|", L"|A|", L"|A||A|", L"x|A||A|y|A||A|", 2},
+    {L"|A||A|", L"|A|", L"", L"", 2},
+    {L"|A|A|", L"|A|", L"<", L"<A|", 1},
+    {L"R&D <%s> 100%", L"<%s>", L"%d", L"R&D %d 100%", 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAll, ::testing::ValuesIn(kReplaceCases));
+
+// The same replacements with the value appended piece by piece, as the sections' rows are:
+// the file gets what ReplaceAll and a Flush give it.
+class ReplaceAllWritingOut : public HtmlReportFileTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceAllWritingOut, WritesWhatReplaceAllWouldHave)
+{
+    const ReplaceCase& c = GetParam();
+    const std::wstring path = m_folder + L"\\short.htm";
+    CHtmlReportFile file;
+    file.Append(L"head|");
+    ASSERT_TRUE(file.SaveAs(path.c_str()).Succeeded());
+    file.Append(c.text);
+    int calls = 0;
+    const CErrorInfo result = file.ReplaceAllWritingOut(c.placeholder, [&] {
+        ++calls;
+        for (const wchar_t* v = c.value; *v != 0; ++v)
+            file.Append(CString(*v));
+    });
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_EQ(calls, c.count);
+    EXPECT_EQ(file.GetText().str(), c.expected);  // short: nothing written out yet
+    ASSERT_TRUE(file.Flush().Succeeded());
+    EXPECT_EQ(ReadText(path), std::wstring(L"head|") + c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceAllWritingOut, ::testing::ValuesIn(kReplaceCases));
+
+TEST_F(HtmlReportFileTest, ALongValueGoesToTheFileWhileItIsAppendedAndNeverWholeInTheText)
+{
+    const std::wstring path = m_folder + L"\\long.htm";
+    std::vector<std::wstring> pieces;
+    std::wstring value;
+    for (int i = 0; value.size() < 5u * CHtmlReportFile::kWriteOutLength; ++i) {
+        pieces.push_back(L"<TR><TD>row " + std::to_wstring(i) + L"</TD><TD>" + std::wstring(i % 97, L'x') + L"</TD></TR>\n");
+        value += pieces.back();
+    }
+    CHtmlReportFile file;
+    ASSERT_TRUE(file.SaveAs(path.c_str()).Succeeded());
+    file.Append(L"<TABLE>|ROWS|</TABLE><P>|ROWS|</P>");
+    size_t longest = 0;
+    const CErrorInfo result = file.ReplaceAllWritingOut(L"|ROWS|", [&] {
+        for (const std::wstring& piece : pieces) {
+            file.Append(piece.c_str());
+            longest = std::max(longest, static_cast<size_t>(file.GetText().GetLength()));
+        }
+    });
+    ASSERT_TRUE(result.Succeeded());
+    EXPECT_LT(longest, CHtmlReportFile::kWriteOutLength + pieces.back().size() + 8);
+    EXPECT_GT(ReadText(path).size(), value.size());  // most of it is on the disk already
+    ASSERT_TRUE(file.Flush().Succeeded());
+    EXPECT_EQ(ReadText(path), L"<TABLE>" + value + L"</TABLE><P>" + value + L"</P>");
+}
+
+TEST_F(HtmlReportFileTest, ALongValueThatCannotBeWrittenGives2007AndLeavesNoText)
+{
+    CHtmlReportFile file;  // no file open: the first write out fails
+    file.Append(L"<TABLE>|ROWS|</TABLE>");
+    const CErrorInfo result = file.ReplaceAllWritingOut(L"|ROWS|", [&] {
+        for (int i = 0; i < 4 * CHtmlReportFile::kWriteOutLength / 16; ++i)
+            file.Append(L"<TR>0123456789ab");
+    });
+    EXPECT_EQ(result.m_nMessageId, 2007);
+    EXPECT_TRUE(file.GetText().IsEmpty());
+}
 
 // ---- SaveAs, Flush and the destructor
 

@@ -18,6 +18,7 @@
 #include "common/VastrelAppBase.h"
 #include "engine/SyncEngine.h"
 #include "reports/HtmlReportFile.h"
+#include "reports/ReportFormats.h"
 #include "res/resource.h"
 #include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
@@ -809,6 +810,120 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileNameCase{"Apostrophe", L"it's"},
                       HostileNameCase{"Comment", L"<!-- a"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the sections as the writer has always written them
+
+// Rows of a run, one per operation, made by hand so that nothing on the disk takes part: a
+// success and a failure of every kind that a synchronisation carries out, both sides' roots
+// with markup in them, and two folders the scan could not enter.
+struct RecordedRow {
+    const wchar_t* left;   // the left side's path; null: not on the left
+    const wchar_t* right;  // the right side's
+    bool folder;
+    int kind;
+    bool onLeft;             // the entry is the left side's
+    const wchar_t* failure;  // the entry's message for a failed operation; null for a success
+    bool later;              // the entry was made at the second time of the run
+};
+
+const RecordedRow kRecordedRows[] = {
+    {nullptr, L"\\Music", true, LOG_FOLDER_CREATED_LEFT, true, nullptr, false},
+    {nullptr, L"\\Music\\Live", true, LOG_FOLDER_CREATED_LEFT, true, L"Access is denied. <left>", false},
+    {L"\\Album", nullptr, true, LOG_FOLDER_CREATED_RIGHT, false, nullptr, false},
+    {L"\\Album & Co", nullptr, true, LOG_FOLDER_CREATED_RIGHT, false, L"The disk is full.", true},
+    {L"\\a.txt", nullptr, false, LOG_COPIED_TO_RIGHT, false, nullptr, false},
+    {nullptr, L"\\b.txt", false, LOG_COPIED_TO_LEFT, true, nullptr, false},
+    {nullptr, L"\\blocked.txt", false, LOG_COPIED_TO_LEFT, true, L"The file exists.", true},
+    {L"\\c <1>.txt", nullptr, false, LOG_COPIED_TO_RIGHT, false, L"The file \"c\" exists.", false},
+    {L"\\d.txt", L"\\D.TXT", false, LOG_OVERWRITTEN_RIGHT, false, nullptr, true},
+    {L"\\e.txt", L"\\e.txt", false, LOG_OVERWRITTEN_RIGHT, false, L"Sharing violation.", false},
+    {L"\\f.txt", L"\\f.txt", false, LOG_OVERWRITTEN_LEFT, true, nullptr, false},
+    {L"\\g.txt", L"\\g.txt", false, LOG_OVERWRITTEN_LEFT, true, L"Access is denied.", false},
+    {L"\\h.txt", nullptr, false, LOG_LEFT_FILE_DELETED, true, nullptr, false},
+    {L"\\i.txt", nullptr, false, LOG_LEFT_FILE_DELETED, true, L"In use & locked.", true},
+    {nullptr, L"\\j.txt", false, LOG_RIGHT_FILE_DELETED, false, nullptr, false},
+    {nullptr, L"\\k.txt", false, LOG_RIGHT_FILE_DELETED, false, L"Access is denied.", false},
+    {nullptr, L"\\Old", true, LOG_RIGHT_FOLDER_REMOVED, false, nullptr, false},
+    {nullptr, L"\\Old\\Kept", true, LOG_RIGHT_FOLDER_REMOVED, false, L"The directory is not empty.", false},
+    {L"\\Gone", nullptr, true, LOG_LEFT_FOLDER_REMOVED, true, nullptr, true},
+    {L"\\Gone\\Held", nullptr, true, LOG_LEFT_FOLDER_REMOVED, true, L"The directory is not empty.", false},
+};
+
+const DWORD kRecordedSkipErrors[] = {ERROR_ACCESS_DENIED, ERROR_PATH_NOT_FOUND};
+
+// The run log's sections, byte for byte, with marks where the machine gives the text: the two
+// times of the run in the user's locale ({time 1}, {time 2}) and the system's texts of the
+// skipped folders' errors ({error N}).
+const wchar_t kRecordedSections[] =
+#include "tests/reports/RunLogRecord.inc"
+    ;
+
+TEST_F(RunLogTest, TheSectionsOfARunOfEveryKindReadByteForByteAsRecorded)
+{
+    m_job.m_strLeftFolder = L"C:\\Sync & Co\\Left";
+    m_job.m_strRightFolder = L"\\\\server\\<share>\\Right";
+    m_engine->Reset();
+    m_engine->Prepare(m_job);
+    const COleDateTime first(kClock);
+    const COleDateTime second = first + COleDateTimeSpan(0, 0, 1, 7);
+    for (const RecordedRow& r : kRecordedRows) {
+        auto row = std::make_unique<CCompareRow>();
+        row->m_bFolder = r.folder;
+        row->m_left.m_strPath = r.left ? r.left : L"";
+        row->m_right.m_strPath = r.right ? r.right : L"";
+        auto entry = std::make_unique<CSyncLogEntry>(r.failure != nullptr, r.kind, r.failure ? 5 : 0, nullptr, r.failure);
+        entry->m_dtTime = r.later ? second : first;
+        (r.onLeft ? row->m_left : row->m_right).m_pLog = std::move(entry);
+        m_engine->AddRow(std::move(row));
+    }
+    // The titles count the successes: one of each kind.
+    for (int32_t* counter : {&m_engine->m_nCopiedToLeft, &m_engine->m_nCopiedToRight, &m_engine->m_nOverwrittenLeft,
+                             &m_engine->m_nOverwrittenRight, &m_engine->m_nDeletedLeftFiles,
+                             &m_engine->m_nDeletedRightFiles, &m_engine->m_nCreatedFoldersLeft,
+                             &m_engine->m_nCreatedFoldersRight, &m_engine->m_nRemovedFoldersLeft,
+                             &m_engine->m_nRemovedFoldersRight})
+        *counter = 1;
+    m_engine->m_nFailedFileOps = 6;
+    m_engine->m_nFailedFolderOps = 4;
+    m_engine->AddSkippedFolder(kRecordedSkipErrors[0], L"\\\\?\\C:\\Sync & Co\\Left\\Private\\*");
+    m_engine->AddSkippedFolder(kRecordedSkipErrors[1], L"\\\\?\\UNC\\server\\<share>\\Right\\Gone\\*");
+    m_engine->m_nSkippedFolders = 2;
+    m_engine->m_dtSyncStart = first;
+    m_engine->m_dtSyncEnd = second;
+    m_engine->m_job.m_nStatus = lrsSynchronizedUnattendedWithFailures;
+
+    std::wstring sections = AfterHead(WriteLog());
+    sections = Replaced(sections, HtmlText(first.Format(0, LANG_USER_DEFAULT)).str(), L"{time 1}");
+    sections = Replaced(sections, HtmlText(second.Format(0, LANG_USER_DEFAULT)).str(), L"{time 2}");
+    for (const DWORD error : kRecordedSkipErrors)
+        sections = Replaced(sections, HtmlText(GetSystemErrorText(error)).str(), L"{error " + std::to_wstring(error) + L"}");
+    EXPECT_EQ(sections, kRecordedSections);
+}
+
+// A first copy of a large tree: its section is longer than the writer holds at once, and every
+// row still stands in order, Data and AltData in turn.
+TEST_F(RunLogTest, ASectionOfThousandsOfRowsListsEachInOrder)
+{
+    m_engine->Reset();
+    m_engine->Prepare(m_job);
+    std::vector<ExpectedRow> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const std::wstring path = L"\\Folder " + std::to_wstring(i / 100) + L"\\File " + std::to_wstring(i) + L".dat";
+        const bool failed = i % 7 == 3;
+        auto row = std::make_unique<CCompareRow>();
+        row->m_left.m_strPath = path.c_str();
+        row->m_right.m_pLog = std::make_unique<CSyncLogEntry>(failed, LOG_COPIED_TO_RIGHT,
+                                                              failed ? ERROR_DISK_FULL : 0, nullptr, nullptr);
+        m_engine->AddRow(std::move(row));
+        m_engine->m_nCopiedToRight += failed ? 0 : 1;
+        expected.push_back({{L(path), R(path)}, failed ? static_cast<DWORD>(ERROR_DISK_FULL) : 0});
+    }
+    const std::vector<Section> sections = ReadSections(WriteLog());
+    ASSERT_EQ(sections.size(), std::size(kKinds));
+    EXPECT_EQ(sections[1].title, KindTitle(IDS_LB_J_I_COPIED_TO_RIGHT, m_engine->m_nCopiedToRight));
+    ExpectRows(sections[1], expected);
+    ExpectNothingRow(sections[2]);
+}
 
 // ---- the head's values
 
