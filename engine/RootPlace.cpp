@@ -77,7 +77,7 @@ DWORD CRootPlace::CheckItem(const std::wstring& relative, DWORD listed) const
 {
     if (m_dwError != 0)
         return m_dwError;
-    COpenItem item(m_strRoot + relative, FILE_FLAG_OPEN_REPARSE_POINT);
+    COpenItem item(PathOf(relative), FILE_FLAG_OPEN_REPARSE_POINT);
     if (item.m_dwError != 0)
         return item.m_dwError;
     if (listed == INVALID_FILE_ATTRIBUTES) {
@@ -88,14 +88,21 @@ DWORD CRootPlace::CheckItem(const std::wstring& relative, DWORD listed) const
     }
     if (listed & FILE_ATTRIBUTE_REPARSE_POINT)
         return ERROR_CANT_ACCESS_FILE;
+    return CheckOpenItem(item.m_h, relative);
+}
+
+DWORD CRootPlace::CheckOpenItem(HANDLE h, const std::wstring& relative) const
+{
+    if (m_dwError != 0)
+        return m_dwError;
     // Both names of the item are compared with the same form of the root's.
     if (!m_strFinal.empty()) {
-        const std::wstring final = FinalPathOf(item.m_h);
+        const std::wstring final = FinalPathOf(h);
         if (!final.empty())
             return SamePath(final, m_strFinal + relative) ? 0 : ERROR_CANT_ACCESS_FILE;
     }
     DWORD error = 0;
-    const std::wstring name = ObjectNameOf(item.m_h, error);
+    const std::wstring name = ObjectNameOf(h, error);
     if (name.empty())
         return error ? error : ERROR_INVALID_NAME;
     return SamePath(name, m_strObjectName + relative) ? 0 : ERROR_CANT_ACCESS_FILE;

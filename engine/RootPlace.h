@@ -24,6 +24,12 @@ public:
     // attributes as a listing just gave them, which tell a reparse point wherever the file
     // system reports one; without them they are read from the item.
     DWORD CheckItem(const std::wstring& relative, DWORD listed = INVALID_FILE_ATTRIBUTES) const;
+    // The same for an item the caller opened itself (without following a reparse point) and
+    // holds open, so that what it does next is done to the item that was checked; only where it
+    // lies is compared.
+    DWORD CheckOpenItem(HANDLE h, const std::wstring& relative) const;
+    // The item's path below the root, extended-length, as the checks open it.
+    std::wstring PathOf(const std::wstring& relative) const { return m_strRoot + relative; }
 
 private:
     std::wstring m_strRoot;        // extended-length, no trailing "\"

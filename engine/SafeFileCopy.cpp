@@ -4,8 +4,6 @@
 #include <cwchar>
 #include <memory>
 
-#include "common/PathHelpers.h"
-
 PFN_SAFE_COPY_DATA g_pfnSafeCopyData = ::CopyFileW;
 
 namespace {
@@ -112,14 +110,15 @@ bool IsSafeCopyTempName(const wchar_t* name, DWORD* process)
     return true;
 }
 
-bool RemoveStaleSafeCopyTemp(const std::wstring& path)
+bool RemoveStaleSafeCopyTemp(const CRootPlace& root, const std::wstring& relative)
 {
-    const size_t slash = path.find_last_of(L'\\');
+    const size_t slash = relative.find_last_of(L'\\');
     if (slash == std::wstring::npos)
         return false;
     DWORD maker = 0;
-    if (!IsSafeCopyTempName(path.c_str() + slash + 1, &maker) || MadeByAnotherRunningProcess(maker))
+    if (!IsSafeCopyTempName(relative.c_str() + slash + 1, &maker) || MadeByAnotherRunningProcess(maker))
         return false;
+    const std::wstring path = root.PathOf(relative);
     // Without sharing: a copy that still writes the file keeps it, and nobody opens it while it
     // is judged and deleted.
     HANDLE opened = CreateFileW(path.c_str(), DELETE | FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES, 0, nullptr,
@@ -131,9 +130,8 @@ bool RemoveStaleSafeCopyTemp(const std::wstring& path)
     if (!GetFileInformationByHandle(h.get(), &info) ||
         (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
         return false;
-    // A link to a file elsewhere opens as that file under Wine: only its path tells.
-    const std::wstring folder = GetFinalPath(path.substr(0, slash).c_str());
-    if (folder.empty() || !SamePath(GetFinalPathOfHandle(h.get()), folder + path.substr(slash)))
+    // A link to a file elsewhere opens as that file under Wine: only where it lies tells.
+    if (root.CheckOpenItem(h.get(), relative) != 0)
         return false;
     // The copy gives the file the source's attributes; a read-only file refuses to go.
     if (info.dwFileAttributes & FILE_ATTRIBUTE_READONLY) {

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "engine/RootPlace.h"
+
 // Copies 'source' to 'target' as CopyFileW does (the target takes the source's attributes and
 // last-write time).
 // - overwrite false: the copy fails with ERROR_FILE_EXISTS when a file of the target's name
@@ -30,8 +32,9 @@ constexpr const wchar_t* kSafeCopyTempPrefix = L"~quoril-";
 // of the process that made it goes into *process when given.
 bool IsSafeCopyTempName(const wchar_t* name, DWORD* process = nullptr);
 
-// Deletes a temporary file of SafeCopyFile's (a full path) that no copy will finish: the process
+// Deletes a temporary file of SafeCopyFile's that no copy will finish: the process
 // that made it has ended, or is this one, which copies nothing while it calls this. A file that
 // is open elsewhere, or that is a link (which under Wine opens as its target), is left alone.
 // True when it is gone.
-bool RemoveStaleSafeCopyTemp(const std::wstring& path);
+// 'relative' is its path below the root that 'root' resolved ("\a\~quoril-...tmp").
+bool RemoveStaleSafeCopyTemp(const CRootPlace& root, const std::wstring& relative);

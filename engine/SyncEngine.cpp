@@ -391,6 +391,8 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
     // ones: under Wine a link to a file lists as a plain file. A link to a folder lists as a
     // reparse point there as on Windows.
     m_arrRootPlaces[side].Resolve(CString(path));
+    // Where a path below the root starts: at the "\" that follows the root.
+    const size_t rootLength = WithBackslash(path).size() - 1;
 
     enter(node, path, nullptr);
     while (!levels.empty()) {
@@ -414,7 +416,7 @@ void CSyncEngine::ScanFolder(CFolderNode* node, const std::wstring& path, int si
         } else if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) && IsSafeCopyTempName(entry.cFileName)) {
             // A copy's own temporary file is never the user's; the synchronisation removes one
             // that a run cut off left behind.
-            m_arrEngineTempFiles.push_back(level.dir + entry.cFileName);
+            m_arrEngineTempFiles.push_back({side, (level.dir + entry.cFileName).substr(rootLength)});
         } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
             if (m_job.m_bSubFolders && MatchFilterList(entry.cFileName, flIncludeFolders) &&
                 !MatchFilterList(entry.cFileName, flExcludeFolders)) {
@@ -845,16 +847,16 @@ void CSyncEngine::Synchronize()
 
     ZeroOperationCounters();
 
-    // Before pass 3, whose removal of a folder would fail on them.
-    for (const std::wstring& path : m_arrEngineTempFiles)
-        RemoveStaleSafeCopyTemp(LongPath(path));
-    m_arrEngineTempFiles.clear();
-
     const bool logSuccesses = m_job.m_nLogLevel == llAll;
     const std::wstring left = RootForJoin(m_job.m_strLeftFolder);
     const std::wstring right = RootForJoin(m_job.m_strRightFolder);
     m_arrRootPlaces[0].Resolve(m_job.m_strLeftFolder);
     m_arrRootPlaces[1].Resolve(m_job.m_strRightFolder);
+
+    // Before pass 3, whose removal of a folder would fail on them.
+    for (const ENGINE_TEMP_FILE& temp : m_arrEngineTempFiles)
+        RemoveStaleSafeCopyTemp(m_arrRootPlaces[temp.side], temp.relative);
+    m_arrEngineTempFiles.clear();
 
     // Pass 1: folders to create, so that the copies of pass 2 find them.
     for (const auto& row : m_arrRows) {

@@ -141,8 +141,12 @@ public:
     std::vector<std::unique_ptr<CCompareRow>> m_arrRows;
     HWND m_hWndView = nullptr;  // receives the progress messages; null for a run without one
     std::vector<CSyncLogEntry> m_arrSkipped;
-    // The copies' temporary files the scan found, as full paths; not the user's, not compared.
-    std::vector<std::wstring> m_arrEngineTempFiles;
+    // The copies' temporary files the scan found; not the user's, not compared.
+    struct ENGINE_TEMP_FILE {
+        int side;               // 0 left, 1 right
+        std::wstring relative;  // below its root: "\a\~quoril-...tmp"
+    };
+    std::vector<ENGINE_TEMP_FILE> m_arrEngineTempFiles;
     CErrorInfo m_errLeftRoot;
     CErrorInfo m_errRightRoot;
     std::vector<CFilterMask> m_arrIncludeFiles;

@@ -4,6 +4,7 @@
 // running process may still be writing it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <ostream>
 #include <string>
@@ -112,22 +113,44 @@ TEST_F(EngineFixture, NamesOnlyLikeATemporaryFileAreTheUsersFiles)
         EXPECT_TRUE(testsupport::PathExists(m_left + L"\\" + name)) << testing::PrintToString(name);
 }
 
-// A folder that only the leftover holds is empty once the leftover is gone: a mirror removes it.
-TEST_F(EngineFixture, FolderHoldingOnlyALeftoverIsRemovedByAMirror)
+// A folder that only the leftover holds is empty once the leftover is gone: a mirror removes it,
+// however deep it lies.
+struct LeftoverFolderCase {
+    const char* name;
+    std::wstring folder;  // below the right root
+};
+
+std::ostream& operator<<(std::ostream& out, const LeftoverFolderCase& c) { return out << c.name; }
+
+class LeftoverFolder : public EngineFixture, public testing::WithParamInterface<LeftoverFolderCase> {};
+
+TEST_P(LeftoverFolder, HoldingOnlyALeftoverIsRemovedByAMirror)
 {
+    const LeftoverFolderCase& c = GetParam();
     testsupport::HeldProcess ended;
     ASSERT_TRUE(ended.Started());
     ended.End();
+    const std::wstring right = L"\\\\?\\" + m_right;
     MakeLeft({File(L"a.txt", 4, kOld)});
-    MakeRight({File(L"a.txt", 4, kOld), Folder(L"Gone")});
-    testsupport::WriteFile(m_right + L"\\Gone\\" + TempName(ended.Id(), 1), 7, kOld);
+    testsupport::MakeTree(right, {File(L"a.txt", 4, kOld), Folder(c.folder)});
+    testsupport::WriteFile(right + L"\\" + c.folder + L"\\" + TempName(ended.Id(), 1), 7, kOld);
     m_job.m_nMethod = smLeftToRightMirror;
     ASSERT_TRUE(RunCompare());
     RunSynchronize();
-    EXPECT_EQ(m_engine->m_nRemovedFoldersRight, 1);
+    const int removed = static_cast<int>(std::count(c.folder.begin(), c.folder.end(), L'\\')) + 1;
+    EXPECT_EQ(m_engine->m_nRemovedFoldersRight, removed);
     EXPECT_EQ(m_engine->m_nFailedFolderOps, 0);
-    EXPECT_FALSE(testsupport::PathExists(m_right + L"\\Gone"));
+    EXPECT_FALSE(testsupport::PathExists(right + L"\\" + c.folder.substr(0, c.folder.find(L'\\'))));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, LeftoverFolder,
+    testing::Values(LeftoverFolderCase{"JustBelowTheRoot", L"Gone"},
+                    // Past the classic limit of 260 characters, where a path alone no longer tells
+                    // under Wine whether the file lies where it says.
+                    LeftoverFolderCase{"PastTheClassicLimit", L"Gone\\" + std::wstring(120, L'd') + L"\\" +
+                                                                  std::wstring(120, L'e')}),
+    [](const testing::TestParamInfo<LeftoverFolderCase>& info) { return std::string(info.param.name); });
 
 // A link of that name to a file elsewhere is not a leftover: nothing is deleted through it.
 TEST_F(EngineFixture, LinkNamedLikeALeftoverDeletesNothing)
