@@ -91,6 +91,25 @@ DWORD CRootPlace::CheckItem(const std::wstring& relative, DWORD listed) const
     return CheckOpenItem(item.m_h, relative);
 }
 
+DWORD CRootPlace::CheckFolders(const std::wstring& relative) const
+{
+    if (m_dwError != 0)
+        return m_dwError;
+    // From the top down: below a link, the folders' attributes would be those of its target's.
+    size_t end = 0;
+    while (end != std::wstring::npos && end < relative.size()) {
+        end = relative.find(L'\\', end + 1);
+        const DWORD attributes = GetFileAttributesW(PathOf(relative.substr(0, end)).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : error;
+        }
+        if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+            return ERROR_CANT_ACCESS_FILE;
+    }
+    return 0;
+}
+
 DWORD CRootPlace::CheckOpenItem(HANDLE h, const std::wstring& relative) const
 {
     if (m_dwError != 0)

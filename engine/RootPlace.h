@@ -28,6 +28,13 @@ public:
     // holds open, so that what it does next is done to the item that was checked; only where it
     // lies is compared.
     DWORD CheckOpenItem(HANDLE h, const std::wstring& relative) const;
+    // 0 when no folder from the one below the root down to 'relative' ("\a\b") is a link or
+    // another reparse point, which is where anything made in it would land otherwise; else
+    // ERROR_CANT_ACCESS_FILE, or the error that kept a folder from being checked. The folders'
+    // own attributes tell it (a link to a folder has the reparse point attribute under Wine as on
+    // Windows), so nothing is opened. A folder that is not there gives 0: what is made in it
+    // fails with its own error.
+    DWORD CheckFolders(const std::wstring& relative) const;
     // The item's path below the root, extended-length, as the checks open it.
     std::wstring PathOf(const std::wstring& relative) const { return m_strRoot + relative; }
 

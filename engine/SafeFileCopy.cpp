@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cwchar>
 #include <memory>
+#include <vector>
 
 PFN_SAFE_COPY_DATA g_pfnSafeCopyData = ::CopyFileW;
 
@@ -52,6 +53,25 @@ void RemoveTempFile(const std::wstring& path)
     DeleteFileW(path.c_str());
 }
 
+// Moves the file at 'from' onto the name 'to' in one step, as MoveFileExW does, through a handle
+// of its own: the move looks the file up once, where MoveFileExW, under Wine, looks up and
+// opens it again. Only the file itself is moved, never what a link at 'from' leads to.
+bool RenameOnto(const std::wstring& from, const std::wstring& to, bool replace)
+{
+    HANDLE opened = CreateFileW(from.c_str(), DELETE | SYNCHRONIZE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (opened == INVALID_HANDLE_VALUE)
+        return false;
+    const OwnedHandle h(opened, ::CloseHandle);
+    std::vector<BYTE> buffer(sizeof(FILE_RENAME_INFO) + to.size() * sizeof(wchar_t));
+    auto* info = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    info->ReplaceIfExists = replace ? TRUE : FALSE;
+    info->RootDirectory = nullptr;
+    info->FileNameLength = static_cast<DWORD>(to.size() * sizeof(wchar_t));
+    wmemcpy(info->FileName, to.c_str(), to.size() + 1);
+    return SetFileInformationByHandle(h.get(), FileRenameInfo, info, static_cast<DWORD>(buffer.size())) != FALSE;
+}
+
 bool IsExistsError(DWORD error) { return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS; }
 
 }  // namespace
@@ -82,7 +102,7 @@ bool SafeCopyFile(const std::wstring& source, const std::wstring& target, bool o
     if (clearAttributes)
         SetFileAttributesW(target.c_str(), cleared ? cleared : FILE_ATTRIBUTE_NORMAL);
 
-    if (MoveFileExW(temp.c_str(), target.c_str(), overwrite ? MOVEFILE_REPLACE_EXISTING : 0))
+    if (RenameOnto(temp, target, overwrite))
         return true;
 
     error = GetLastError();

@@ -2,8 +2,10 @@
 
 #include <oleauto.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <thread>
 
 #include "common/PathHelpers.h"
 #include "common/VastrelAppBase.h"
@@ -19,6 +21,11 @@ PFN_ENGINE_POST_MESSAGE g_pfnEnginePostMessage = ::PostMessageW;
 namespace {
 
 constexpr int kMsgRootNotListed = 2509;
+
+// The link checks of a compare: at most this many threads (the file system answers a few
+// opens at once about as fast as one), and a helper thread only for each this many rows.
+constexpr size_t kLinkCheckThreads = 4;
+constexpr size_t kRowsPerLinkCheckThread = 64;
 
 bool RunAllowed() { return g_bRunAllowed.load() != 0; }
 
@@ -477,6 +484,7 @@ void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
     CompareFolders(left, right);
     m_arrFolderStack.clear();
     m_nUnlistedDepth = 0;
+    DropPlannedLinks();
 }
 
 std::wstring CSyncEngine::BuildRelativePath(const std::vector<const std::wstring*>& stack, const std::wstring& start)
@@ -643,8 +651,8 @@ void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNo
         else
             SetFileState(*row);
         DecideAction(row.get());
-        if (DropLinks(*row))
-            AddRow(std::move(row));
+        // Its links, if any, are taken out when the compare has made every row.
+        AddRow(std::move(row));
         if (order <= 0)
             ++l;
         if (order >= 0)
@@ -694,19 +702,78 @@ void CSyncEngine::DecideAction(CCompareRow* row) const
     row->m_nAction = action;
 }
 
-bool CSyncEngine::DropLinks(CCompareRow& row)
+void CSyncEngine::DropPlannedLinks()
 {
     // Checked only where an operation is planned, since each check opens the file: a run with
-    // little to do stays as quick as its listing. A side that turns out to be a link is taken
-    // out of the row and uncounted, as though the listing had shown it as one, and the rest of
-    // the row is decided again.
+    // little to do stays as quick as its listing. Each check waits on the file system, so a few
+    // threads check the rows at once; what the checks found is then applied row by row, in
+    // order, as though each row had been checked as it was made.
+    std::vector<size_t> planned;
+    for (size_t i = 0; i < m_arrRows.size(); ++i)
+        if (!m_arrRows[i]->m_bFolder && SidesReached(m_arrRows[i]->m_nAction) != 0)
+            planned.push_back(i);
+    if (planned.empty())
+        return;
+
+    constexpr uint8_t kUnchecked = 0xFF;
+    std::vector<uint8_t> links(planned.size(), kUnchecked);
+    std::atomic<size_t> next{0};
+    auto check = [&] {
+        for (size_t k = next.fetch_add(1); k < planned.size() && RunAllowed(); k = next.fetch_add(1)) {
+            const CCompareRow& row = *m_arrRows[planned[k]];
+            const int sides = SidesReached(row.m_nAction);
+            uint8_t found = 0;
+            for (int side = 0; side < 2; ++side) {
+                const CCompareSide& item = side == 0 ? row.m_left : row.m_right;
+                if ((sides & (1 << side)) && !item.m_strPath.IsEmpty() &&
+                    m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) == ERROR_CANT_ACCESS_FILE)
+                    found |= static_cast<uint8_t>(1 << side);
+            }
+            links[k] = found;
+        }
+    };
+    const size_t helpers = std::min<size_t>({kLinkCheckThreads - 1, std::thread::hardware_concurrency(),
+                                             planned.size() / kRowsPerLinkCheckThread});
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(check);
+    check();
+    for (std::thread& t : threads)
+        t.join();
+
+    // A compare that was stopped ends with the last row that was checked, and every row before.
+    size_t end = m_arrRows.size();
+    for (size_t k = 0; k < planned.size(); ++k) {
+        if (links[k] == kUnchecked) {
+            end = planned[k];
+            break;
+        }
+        if (links[k] != 0 && !DropLinks(*m_arrRows[planned[k]], links[k]))
+            m_arrRows[planned[k]].reset();
+    }
+    m_arrRows.resize(end);
+    m_arrRows.erase(std::remove(m_arrRows.begin(), m_arrRows.end(), nullptr), m_arrRows.end());
+}
+
+bool CSyncEngine::DropLinks(CCompareRow& row, uint8_t links)
+{
+    // A side that turns out to be a link is taken out of the row and uncounted, as though the
+    // listing had shown it as one, and the rest of the row is decided again; a side the new
+    // action reaches that was not checked yet is checked here.
+    int checked = SidesReached(row.m_nAction);
     for (;;) {
         const int sides = SidesReached(row.m_nAction);
         bool dropped = false;
         for (int side = 0; side < 2; ++side) {
             CCompareSide& item = side == 0 ? row.m_left : row.m_right;
-            if (!(sides & (1 << side)) || item.m_strPath.IsEmpty() ||
-                m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) != ERROR_CANT_ACCESS_FILE)
+            const int bit = 1 << side;
+            if (!(sides & bit) || item.m_strPath.IsEmpty())
+                continue;
+            const bool link = (checked & bit) ? (links & bit) != 0
+                                              : m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) ==
+                                                    ERROR_CANT_ACCESS_FILE;
+            checked |= bit;
+            if (!link)
                 continue;
             item = CCompareSide();
             std::atomic<int32_t>& files = side == 0 ? m_nLeftFiles : m_nRightFiles;
@@ -762,12 +829,8 @@ DWORD CSyncEngine::CheckItemsOf(const CCompareRow& row) const
     if (made >= 0) {
         const std::wstring path = (made == 0 ? row.m_right : row.m_left).m_strPath.str();
         const size_t slash = path.find_last_of(L'\\');
-        if (slash != std::wstring::npos && slash > 0) {
-            const DWORD error = m_arrRootPlaces[made].CheckItem(path.substr(0, slash));
-            // A parent that is not there fails the operation with its own error.
-            if (error != 0 && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND)
-                return error;
-        }
+        if (slash != std::wstring::npos && slash > 0)
+            return m_arrRootPlaces[made].CheckFolders(path.substr(0, slash));
     }
     return 0;
 }

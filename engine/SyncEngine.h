@@ -168,9 +168,13 @@ private:
     // 0 when every item the row's action reads or changes, and the folder it makes a new item
     // in, lies where the row says; else why not.
     DWORD CheckItemsOf(const CCompareRow& row) const;
-    // Takes out of a file row each side its planned action would reach that is a link, and
-    // decides the row again; false when nothing of the row is left.
-    bool DropLinks(CCompareRow& row);
+    // Takes out of every file row each side its planned action would reach that is a link, and
+    // decides the row again; a row with nothing left goes.
+    void DropPlannedLinks();
+    // The same for one row, whose sides reached by its planned action were checked: 'links'
+    // holds bit 0 for a left side that is a link, bit 1 for a right one. False when nothing of
+    // the row is left.
+    bool DropLinks(CCompareRow& row, uint8_t links);
     // Carries out the row's action and logs it; false when it failed.
     bool CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses);
     void PostProgress(const CCompareRow& row, bool succeeded);

@@ -4,12 +4,14 @@
 // target, here a file outside both folders. The links are real ones.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/HostSide.h"
 #include "tests/support/SymbolicLinks.h"
 #include "tests/support/TestFolders.h"
 
@@ -205,3 +207,135 @@ INSTANTIATE_TEST_SUITE_P(
                                  LOG_OVERWRITTEN_RIGHT},
                     LateLinkCase{"CopyFromTheSource", smLeftToRightUpdate, true, saCopyToRight, LOG_COPIED_TO_RIGHT}),
     testsupport::CaseNameFromWhat());
+
+// The folder the copies go into is moved away and a link to the outside folder put in its
+// place while the synchronisation runs, by a program of the Linux side: before the first copy
+// into it, or between two. No copy lands in the link's target; every copy after the swap fails
+// and is logged, and leaves nothing in the folder that was moved either.
+namespace {
+
+struct SwappedFolderCase {
+    const char* what;
+    bool betweenCopies;  // else before the first
+    int copied;
+};
+
+void PrintTo(const SwappedFolderCase& c, std::ostream* out) { *out << c.what; }
+
+class SwappedFolders : public LinkFixture, public testing::WithParamInterface<SwappedFolderCase> {
+protected:
+    // Moves the right "Sub" to "Moved" and makes "Sub" a link to the outside folder.
+    bool SwapForALink()
+    {
+        const std::wstring folder = m_right + L"\\Sub";
+        bool moved = false;
+        if (testsupport::UnderWine())
+            moved = testsupport::RunOnHost("/bin/mv",
+                                           {"--", testsupport::HostPath(folder), testsupport::HostPath(m_right) + "/Moved"},
+                                           [&] { return !testsupport::PathExists(folder); });
+        else
+            moved = MoveFileW(folder.c_str(), (m_right + L"\\Moved").c_str()) != FALSE;
+        return moved && m_links.Make(folder, L"..\\Outside\\Dir", true);
+    }
+};
+
+}  // namespace
+
+TEST_P(SwappedFolders, CopiesIntoAFolderThatBecameALinkFailAndLeaveItsTarget)
+{
+    const SwappedFolderCase c = GetParam();
+    MakeLeft({Folder(L"Sub"), File(L"Sub\\a.txt", 9, kNew, 0, 'a'), File(L"Sub\\b.txt", 8, kNew, 0, 'b')});
+    MakeRight({Folder(L"Sub")});
+    m_job.m_nMethod = smLeftToRightMirror;
+    ASSERT_TRUE(RunCompare());
+    const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
+
+    bool swapped = false;
+    PostRecorder recorder([&](const PostedMessage& posted) {
+        if (c.betweenCopies && !swapped && posted.message == UM_SYNC_PROGRESS)
+            swapped = SwapForALink();
+    });
+    m_engine->m_hWndView = recorder.Window();
+    if (!c.betweenCopies)
+        swapped = SwapForALink();
+    RunSynchronize();
+
+    ASSERT_TRUE(swapped) << "the folder could not be swapped for a link";
+    EXPECT_EQ(testsupport::DescribeTree(m_outside), outside) << "nothing landed in the link's target";
+    EXPECT_EQ(m_engine->m_nCopiedToRight, c.copied);
+    EXPECT_EQ(m_engine->m_nFailedFileOps, 2 - c.copied);
+    for (const wchar_t* name : {L"\\Sub\\a.txt", L"\\Sub\\b.txt"}) {
+        const CCompareRow* row = RowOnSide(*m_engine, name, true);
+        ASSERT_NE(row, nullptr);
+        const CSyncLogEntry* entry = row->m_right.m_pLog.get();
+        if (entry != nullptr && entry->m_bFailed) {
+            EXPECT_EQ(entry->m_dwError, static_cast<DWORD>(ERROR_CANT_ACCESS_FILE)) << name;
+        }
+    }
+    const std::vector<std::wstring> moved = testsupport::DescribeTree(m_right + L"\\Moved");
+    EXPECT_EQ(moved.size(), static_cast<size_t>(c.copied)) << "only what was copied before the swap, no temporary file";
+    EXPECT_TRUE(TemporaryFilesLeft().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SwappedFolders,
+                         testing::Values(SwappedFolderCase{"BeforeTheFirstCopy", false, 0},
+                                         SwappedFolderCase{"BetweenTwoCopies", true, 1}),
+                         testsupport::CaseNameFromWhat());
+
+// Among many files with planned operations, each link is told apart from the plain files beside
+// it, on either side, however many checks run at once.
+TEST_F(LinkFixture, LinksAmongManyPlannedFilesAreEachToldApart)
+{
+    constexpr int kFiles = 400;
+    auto name = [](int i) {
+        wchar_t text[32];
+        swprintf(text, 32, L"Many\\f%03d.txt", i);
+        return std::wstring(text);
+    };
+    // Left links are copied nowhere; a right link beside a newer left file is not overwritten.
+    const std::vector<int> leftLinks = {0, 63, 64, 200, 201, 399};
+    const std::vector<int> rightLinks = {17, 150, 333};
+    auto isIn = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
+    std::vector<testsupport::TreeEntry> left = {Folder(L"Many")};
+    for (int i = 0; i < kFiles; ++i)
+        if (!isIn(leftLinks, i))
+            left.push_back(File(name(i), 10 + i % 7, kNew, 0, static_cast<char>('a' + i % 26)));
+    MakeLeft(left);
+    MakeRight({Folder(L"Many")});
+    for (int i : leftLinks)
+        ASSERT_TRUE(m_links.Make(m_left + L"\\" + name(i), L"..\\..\\Outside\\precious.txt", false));
+    for (int i : rightLinks)
+        ASSERT_TRUE(m_links.Make(m_right + L"\\" + name(i), L"..\\..\\Outside\\precious.txt", false));
+    const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
+
+    m_job.m_nMethod = smLeftToRightMirror;
+    ASSERT_TRUE(RunCompare());
+    EXPECT_EQ(m_engine->m_nLeftFiles, kFiles - static_cast<int>(leftLinks.size()));
+    EXPECT_EQ(m_engine->m_nRightFiles, 0);
+    for (int i = 0; i < kFiles; ++i) {
+        const std::wstring path = L"\\" + name(i);
+        const CCompareRow* row = RowOnSide(*m_engine, path, true);
+        if (isIn(leftLinks, i)) {
+            EXPECT_EQ(row, nullptr) << i;
+            EXPECT_EQ(RowOnSide(*m_engine, path, false), nullptr) << i;
+            continue;
+        }
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_TRUE(row->m_right.m_strPath.IsEmpty()) << i;
+        EXPECT_EQ(row->m_nAction, saCopyToRight) << i;
+    }
+    RunSynchronize();
+
+    EXPECT_EQ(testsupport::DescribeTree(m_outside), outside);
+    EXPECT_EQ(m_engine->m_nCopiedToRight, kFiles - static_cast<int>(leftLinks.size() + rightLinks.size()));
+    EXPECT_EQ(m_engine->m_nFailedFileOps, static_cast<int>(rightLinks.size())) << "a link holds the name";
+    for (int i = 0; i < kFiles; ++i) {
+        if (isIn(leftLinks, i) || isIn(rightLinks, i))
+            continue;
+        EXPECT_EQ(testsupport::ReadFileBytes(m_right + L"\\" + name(i)), testsupport::ReadFileBytes(m_left + L"\\" + name(i)))
+            << i;
+    }
+    for (int i : leftLinks)
+        EXPECT_FALSE(testsupport::PathExists(m_right + L"\\" + name(i))) << i;
+    EXPECT_TRUE(TemporaryFilesLeft().empty());
+}
