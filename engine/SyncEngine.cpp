@@ -17,6 +17,7 @@
 CSyncEngine g_SyncEngine;
 
 PFN_ENGINE_POST_MESSAGE g_pfnEnginePostMessage = ::PostMessageW;
+size_t g_nLinkCheckBatch = 4096;
 
 namespace {
 
@@ -26,6 +27,7 @@ constexpr int kMsgRootNotListed = 2509;
 // opens at once about as fast as one), and a helper thread only for each this many rows.
 constexpr size_t kLinkCheckThreads = 4;
 constexpr size_t kRowsPerLinkCheckThread = 64;
+
 
 bool RunAllowed() { return g_bRunAllowed.load() != 0; }
 
@@ -477,6 +479,7 @@ void CSyncEngine::ReadTimeZone()
 void CSyncEngine::Compare(CFolderNode* left, CFolderNode* right)
 {
     ReadTimeZone();
+    m_nRowsLinkChecked = m_arrRows.size();
     m_arrFolderStack.clear();
     m_nUnlistedDepth = ListFailed(left) || ListFailed(right) ? 1 : 0;
     CompareFiles(left ? &left->m_mapFiles : nullptr, right ? &right->m_mapFiles : nullptr, L"\\");
@@ -658,6 +661,8 @@ void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNo
         if (order >= 0)
             ++r;
     }
+    if (m_arrRows.size() - m_nRowsLinkChecked >= g_nLinkCheckBatch)
+        DropPlannedLinks();
 }
 
 void CSyncEngine::DecideAction(CCompareRow* row) const
@@ -706,12 +711,13 @@ void CSyncEngine::DropPlannedLinks()
 {
     // Checked only where an operation is planned, since each check opens the file: a run with
     // little to do stays as quick as its listing. Each check waits on the file system, so a few
-    // threads check the rows at once; what the checks found is then applied row by row, in
-    // order, as though each row had been checked as it was made.
+    // threads check the rows made since the last time at once; what the checks found is then
+    // applied row by row, in order, as though each row had been checked as it was made.
     std::vector<size_t> planned;
-    for (size_t i = 0; i < m_arrRows.size(); ++i)
+    for (size_t i = m_nRowsLinkChecked; i < m_arrRows.size(); ++i)
         if (!m_arrRows[i]->m_bFolder && SidesReached(m_arrRows[i]->m_nAction) != 0)
             planned.push_back(i);
+    m_nRowsLinkChecked = m_arrRows.size();
     if (planned.empty())
         return;
 
@@ -741,7 +747,8 @@ void CSyncEngine::DropPlannedLinks()
     for (std::thread& t : threads)
         t.join();
 
-    // A compare that was stopped ends with the last row that was checked, and every row before.
+    // A compare that was stopped ends before the first row left unchecked: a stop takes back at
+    // most the rows made since the last check.
     size_t end = m_arrRows.size();
     for (size_t k = 0; k < planned.size(); ++k) {
         if (links[k] == kUnchecked) {
@@ -752,7 +759,10 @@ void CSyncEngine::DropPlannedLinks()
             m_arrRows[planned[k]].reset();
     }
     m_arrRows.resize(end);
-    m_arrRows.erase(std::remove(m_arrRows.begin(), m_arrRows.end(), nullptr), m_arrRows.end());
+    m_arrRows.erase(std::remove(m_arrRows.begin() + static_cast<std::ptrdiff_t>(planned.front()), m_arrRows.end(),
+                                nullptr),
+                    m_arrRows.end());
+    m_nRowsLinkChecked = m_arrRows.size();
 }
 
 bool CSyncEngine::DropLinks(CCompareRow& row, uint8_t links)

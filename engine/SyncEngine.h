@@ -2,7 +2,8 @@
 // CSyncEngine: the process's one synchronisation engine, g_SyncEngine. A compare fills it (the
 // scanned trees, then the rows), a synchronisation carries out the rows' planned operations
 // and counts them, and the run log, the compare result view and the main frame read what is
-// left. One worker thread at a time works on it; it takes no lock itself.
+// left. One worker thread at a time works on it; it takes no lock itself (the compare checks
+// its planned rows for links on a few threads of its own, which only read, and waits for them).
 //
 // A compare, as the compare thread drives it:
 //     Reset(); Prepare(job); m_hWndView = view;
@@ -168,8 +169,8 @@ private:
     // 0 when every item the row's action reads or changes, and the folder it makes a new item
     // in, lies where the row says; else why not.
     DWORD CheckItemsOf(const CCompareRow& row) const;
-    // Takes out of every file row each side its planned action would reach that is a link, and
-    // decides the row again; a row with nothing left goes.
+    // Takes out of every file row made since the last call each side its planned action would
+    // reach that is a link, and decides the row again; a row with nothing left goes.
     void DropPlannedLinks();
     // The same for one row, whose sides reached by its planned action were checked: 'links'
     // holds bit 0 for a left side that is a link, bit 1 for a right one. False when nothing of
@@ -186,6 +187,8 @@ private:
     // the other side's items plan nothing: that side's contents are unknown, and taking them
     // for missing would delete or remove what a mirror keeps, or overwrite blindly.
     int m_nUnlistedDepth = 0;
+    // The rows before this one were checked for links.
+    size_t m_nRowsLinkChecked = 0;
     // Where the two roots really lie (0 left, 1 right), resolved once by each scan and each
     // synchronisation: a link or other reparse point takes no part in a compare, and nothing
     // is done through one.
@@ -196,3 +199,7 @@ private:
 };
 
 extern CSyncEngine g_SyncEngine;
+
+// How many rows a compare makes before it checks them for links: a few threads' worth of work,
+// and all that a stop takes back. A test sets it lower to check in several rounds.
+extern size_t g_nLinkCheckBatch;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -283,59 +284,123 @@ INSTANTIATE_TEST_SUITE_P(Table, SwappedFolders,
                          testsupport::CaseNameFromWhat());
 
 // Among many files with planned operations, each link is told apart from the plain files beside
-// it, on either side, however many checks run at once.
-TEST_F(LinkFixture, LinksAmongManyPlannedFilesAreEachToldApart)
-{
-    constexpr int kFiles = 400;
-    auto name = [](int i) {
-        wchar_t text[32];
-        swprintf(text, 32, L"Many\\f%03d.txt", i);
-        return std::wstring(text);
-    };
+// it, on either side, however many checks run at once, and in the rows of every folder, also
+// those checked after the rows before them had been.
+namespace {
+
+struct ManyFilesCase {
+    const char* what;
+    std::vector<std::pair<const wchar_t*, int>> folders;  // name, files in it
     // Left links are copied nowhere; a right link beside a newer left file is not overwritten.
-    const std::vector<int> leftLinks = {0, 63, 64, 200, 201, 399};
-    const std::vector<int> rightLinks = {17, 150, 333};
-    auto isIn = [](const std::vector<int>& list, int i) { return std::find(list.begin(), list.end(), i) != list.end(); };
-    std::vector<testsupport::TreeEntry> left = {Folder(L"Many")};
-    for (int i = 0; i < kFiles; ++i)
-        if (!isIn(leftLinks, i))
-            left.push_back(File(name(i), 10 + i % 7, kNew, 0, static_cast<char>('a' + i % 26)));
+    std::vector<std::pair<const wchar_t*, int>> leftLinks, rightLinks;
+    bool synchronize;
+    size_t batch;  // rows the compare makes before it checks them
+};
+
+void PrintTo(const ManyFilesCase& c, std::ostream* out) { *out << c.what; }
+
+class ManyFiles : public LinkFixture, public testing::WithParamInterface<ManyFilesCase> {};
+
+std::wstring ManyName(const wchar_t* folder, int i)
+{
+    wchar_t text[64];
+    swprintf(text, 64, L"%ls\\f%04d.txt", folder, i);
+    return text;
+}
+
+bool Holds(const std::vector<std::pair<const wchar_t*, int>>& list, const wchar_t* folder, int i)
+{
+    return std::find_if(list.begin(), list.end(),
+                        [&](const auto& p) { return wcscmp(p.first, folder) == 0 && p.second == i; }) != list.end();
+}
+
+}  // namespace
+
+TEST_P(ManyFiles, LinksAmongThemAreEachToldApart)
+{
+    const ManyFilesCase& c = GetParam();
+    std::vector<testsupport::TreeEntry> left, right;
+    int files = 0;
+    for (const auto& [folder, count] : c.folders) {
+        left.push_back(Folder(folder));
+        right.push_back(Folder(folder));
+        for (int i = 0; i < count; ++i)
+            if (!Holds(c.leftLinks, folder, i))
+                left.push_back(File(ManyName(folder, i), 10 + i % 7, kNew, 0, static_cast<char>('a' + i % 26)));
+        files += count;
+    }
     MakeLeft(left);
-    MakeRight({Folder(L"Many")});
-    for (int i : leftLinks)
-        ASSERT_TRUE(m_links.Make(m_left + L"\\" + name(i), L"..\\..\\Outside\\precious.txt", false));
-    for (int i : rightLinks)
-        ASSERT_TRUE(m_links.Make(m_right + L"\\" + name(i), L"..\\..\\Outside\\precious.txt", false));
+    MakeRight(right);
+    for (const auto& [folder, i] : c.leftLinks)
+        ASSERT_TRUE(m_links.Make(m_left + L"\\" + ManyName(folder, i), L"..\\..\\Outside\\precious.txt", false));
+    for (const auto& [folder, i] : c.rightLinks)
+        ASSERT_TRUE(m_links.Make(m_right + L"\\" + ManyName(folder, i), L"..\\..\\Outside\\precious.txt", false));
     const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
 
     m_job.m_nMethod = smLeftToRightMirror;
-    ASSERT_TRUE(RunCompare());
-    EXPECT_EQ(m_engine->m_nLeftFiles, kFiles - static_cast<int>(leftLinks.size()));
+    const size_t batch = g_nLinkCheckBatch;
+    g_nLinkCheckBatch = c.batch;
+    const bool compared = RunCompare();
+    g_nLinkCheckBatch = batch;
+    ASSERT_TRUE(compared);
+    EXPECT_EQ(m_engine->m_nLeftFiles, files - static_cast<int>(c.leftLinks.size()));
     EXPECT_EQ(m_engine->m_nRightFiles, 0);
-    for (int i = 0; i < kFiles; ++i) {
-        const std::wstring path = L"\\" + name(i);
-        const CCompareRow* row = RowOnSide(*m_engine, path, true);
-        if (isIn(leftLinks, i)) {
-            EXPECT_EQ(row, nullptr) << i;
-            EXPECT_EQ(RowOnSide(*m_engine, path, false), nullptr) << i;
-            continue;
-        }
-        ASSERT_NE(row, nullptr) << i;
-        EXPECT_TRUE(row->m_right.m_strPath.IsEmpty()) << i;
-        EXPECT_EQ(row->m_nAction, saCopyToRight) << i;
+    EXPECT_EQ(m_engine->m_arrRows.size(), c.folders.size() + files - c.leftLinks.size());
+    // The names are written in one case throughout.
+    std::map<std::wstring, const CCompareRow*> rows[2];
+    for (const auto& row : m_engine->m_arrRows) {
+        rows[0][row->m_left.m_strPath.str()] = row.get();
+        rows[1][row->m_right.m_strPath.str()] = row.get();
     }
+    for (const auto& [folder, count] : c.folders) {
+        for (int i = 0; i < count; ++i) {
+            const std::wstring path = L"\\" + ManyName(folder, i);
+            const CCompareRow* row = rows[0].count(path) ? rows[0][path] : nullptr;
+            if (Holds(c.leftLinks, folder, i)) {
+                EXPECT_EQ(row, nullptr) << testing::PrintToString(path);
+                EXPECT_EQ(rows[1].count(path), 0u) << testing::PrintToString(path);
+                continue;
+            }
+            ASSERT_NE(row, nullptr) << testing::PrintToString(path);
+            EXPECT_TRUE(row->m_right.m_strPath.IsEmpty()) << testing::PrintToString(path);
+            EXPECT_EQ(row->m_nAction, saCopyToRight) << testing::PrintToString(path);
+        }
+    }
+    if (!c.synchronize)
+        return;
     RunSynchronize();
 
     EXPECT_EQ(testsupport::DescribeTree(m_outside), outside);
-    EXPECT_EQ(m_engine->m_nCopiedToRight, kFiles - static_cast<int>(leftLinks.size() + rightLinks.size()));
-    EXPECT_EQ(m_engine->m_nFailedFileOps, static_cast<int>(rightLinks.size())) << "a link holds the name";
-    for (int i = 0; i < kFiles; ++i) {
-        if (isIn(leftLinks, i) || isIn(rightLinks, i))
-            continue;
-        EXPECT_EQ(testsupport::ReadFileBytes(m_right + L"\\" + name(i)), testsupport::ReadFileBytes(m_left + L"\\" + name(i)))
-            << i;
+    EXPECT_EQ(m_engine->m_nCopiedToRight, files - static_cast<int>(c.leftLinks.size() + c.rightLinks.size()));
+    EXPECT_EQ(m_engine->m_nFailedFileOps, static_cast<int>(c.rightLinks.size())) << "a link holds the name";
+    for (const auto& [folder, count] : c.folders) {
+        for (int i = 0; i < count; ++i) {
+            const std::wstring name = L"\\" + ManyName(folder, i);
+            if (Holds(c.leftLinks, folder, i)) {
+                EXPECT_FALSE(testsupport::PathExists(m_right + name)) << testing::PrintToString(name);
+            } else if (!Holds(c.rightLinks, folder, i)) {
+                EXPECT_EQ(testsupport::ReadFileBytes(m_right + name), testsupport::ReadFileBytes(m_left + name))
+                    << testing::PrintToString(name);
+            }
+        }
     }
-    for (int i : leftLinks)
-        EXPECT_FALSE(testsupport::PathExists(m_right + L"\\" + name(i))) << i;
     EXPECT_TRUE(TemporaryFilesLeft().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ManyFiles,
+    testing::Values(ManyFilesCase{"InOneFolder",
+                                  {{L"Many", 400}},
+                                  {{L"Many", 0}, {L"Many", 63}, {L"Many", 64}, {L"Many", 200}, {L"Many", 201}, {L"Many", 399}},
+                                  {{L"Many", 17}, {L"Many", 150}, {L"Many", 333}},
+                                  true,
+                                  4096},
+                    // Folders of more rows than the compare makes before it checks them, and one
+                    // of fewer after them.
+                    ManyFilesCase{"InFoldersCheckedOneAfterTheOther",
+                                  {{L"A", 130}, {L"B", 110}, {L"C", 40}},
+                                  {{L"A", 0}, {L"A", 129}, {L"B", 0}, {L"B", 55}, {L"C", 0}, {L"C", 39}},
+                                  {{L"A", 100}, {L"B", 109}, {L"C", 20}},
+                                  true,
+                                  100}),
+    testsupport::CaseNameFromWhat());
