@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <system_error>
 #include <thread>
 
 #include "common/PathHelpers.h"
@@ -18,6 +19,9 @@ CSyncEngine g_SyncEngine;
 
 PFN_ENGINE_POST_MESSAGE g_pfnEnginePostMessage = ::PostMessageW;
 size_t g_nLinkCheckBatch = 4096;
+PFN_ENGINE_CHECK_ITEM g_pfnEngineCheckItem = [](const CRootPlace& root, const std::wstring& relative, DWORD listed) {
+    return root.CheckItem(relative, listed);
+};
 
 namespace {
 
@@ -723,30 +727,39 @@ void CSyncEngine::DropPlannedLinks()
 
     constexpr uint8_t kUnchecked = 0xFF;
     std::vector<uint8_t> links(planned.size(), kUnchecked);
+    auto checkRow = [&](size_t k) {
+        const CCompareRow& row = *m_arrRows[planned[k]];
+        links[k] = static_cast<uint8_t>((SideIsLink(row, 0) ? 1 : 0) | (SideIsLink(row, 1) ? 2 : 0));
+    };
     std::atomic<size_t> next{0};
     auto check = [&] {
-        for (size_t k = next.fetch_add(1); k < planned.size() && RunAllowed(); k = next.fetch_add(1)) {
-            const CCompareRow& row = *m_arrRows[planned[k]];
-            const int sides = SidesReached(row.m_nAction);
-            uint8_t found = 0;
-            for (int side = 0; side < 2; ++side) {
-                const CCompareSide& item = side == 0 ? row.m_left : row.m_right;
-                if ((sides & (1 << side)) && !item.m_strPath.IsEmpty() &&
-                    m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) == ERROR_CANT_ACCESS_FILE)
-                    found |= static_cast<uint8_t>(1 << side);
-            }
-            links[k] = found;
+        // A helper that fails leaves its rows to the compare's own thread.
+        try {
+            for (size_t k = next.fetch_add(1); k < planned.size() && RunAllowed(); k = next.fetch_add(1))
+                checkRow(k);
+        } catch (...) {
         }
     };
-    const size_t helpers = std::min<size_t>({kLinkCheckThreads - 1, std::thread::hardware_concurrency(),
-                                             planned.size() / kRowsPerLinkCheckThread});
-    std::vector<std::thread> threads;
-    for (size_t t = 0; t < helpers; ++t)
-        threads.emplace_back(check);
-    check();
-    for (std::thread& t : threads)
-        t.join();
+    {
+        const size_t helpers = std::min<size_t>({kLinkCheckThreads - 1, std::thread::hardware_concurrency(),
+                                                 planned.size() / kRowsPerLinkCheckThread});
+        std::vector<std::jthread> threads;
+        try {
+            for (size_t t = 0; t < helpers; ++t)
+                threads.emplace_back(check);
+        } catch (const std::system_error&) {
+            // Fewer helpers, or none: the rows are checked all the same.
+        }
+        check();
+    }
+    for (size_t k = 0; k < planned.size() && RunAllowed(); ++k)
+        if (links[k] == kUnchecked)
+            checkRow(k);
 
+    // Every planned row was decided outside any folder that could not be listed (below one,
+    // nothing is planned), wherever the compare is now.
+    const int unlistedDepth = m_nUnlistedDepth;
+    m_nUnlistedDepth = 0;
     // A compare that was stopped ends before the first row left unchecked: a stop takes back at
     // most the rows made since the last check.
     size_t end = m_arrRows.size();
@@ -758,11 +771,20 @@ void CSyncEngine::DropPlannedLinks()
         if (links[k] != 0 && !DropLinks(*m_arrRows[planned[k]], links[k]))
             m_arrRows[planned[k]].reset();
     }
+    m_nUnlistedDepth = unlistedDepth;
     m_arrRows.resize(end);
     m_arrRows.erase(std::remove(m_arrRows.begin() + static_cast<std::ptrdiff_t>(planned.front()), m_arrRows.end(),
                                 nullptr),
                     m_arrRows.end());
     m_nRowsLinkChecked = m_arrRows.size();
+}
+
+bool CSyncEngine::SideIsLink(const CCompareRow& row, int side) const
+{
+    const CCompareSide& item = side == 0 ? row.m_left : row.m_right;
+    return (SidesReached(row.m_nAction) & (1 << side)) && !item.m_strPath.IsEmpty() &&
+           g_pfnEngineCheckItem(m_arrRootPlaces[side], item.m_strPath.str(), item.m_dwAttributes) ==
+               ERROR_CANT_ACCESS_FILE;
 }
 
 bool CSyncEngine::DropLinks(CCompareRow& row, uint8_t links)
@@ -779,9 +801,7 @@ bool CSyncEngine::DropLinks(CCompareRow& row, uint8_t links)
             const int bit = 1 << side;
             if (!(sides & bit) || item.m_strPath.IsEmpty())
                 continue;
-            const bool link = (checked & bit) ? (links & bit) != 0
-                                              : m_arrRootPlaces[side].CheckItem(item.m_strPath.str(), item.m_dwAttributes) ==
-                                                    ERROR_CANT_ACCESS_FILE;
+            const bool link = (checked & bit) ? (links & bit) != 0 : SideIsLink(row, side);
             checked |= bit;
             if (!link)
                 continue;

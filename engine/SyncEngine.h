@@ -176,6 +176,9 @@ private:
     // holds bit 0 for a left side that is a link, bit 1 for a right one. False when nothing of
     // the row is left.
     bool DropLinks(CCompareRow& row, uint8_t links);
+    // True when the row's planned action reaches the side's item and it is a link or another
+    // reparse point, or lies elsewhere. Called from several threads at once: it only reads.
+    bool SideIsLink(const CCompareRow& row, int side) const;
     // Carries out the row's action and logs it; false when it failed.
     bool CarryOut(CCompareRow& row, const std::wstring& left, const std::wstring& right, bool logSuccesses);
     void PostProgress(const CCompareRow& row, bool succeeded);
@@ -203,3 +206,9 @@ extern CSyncEngine g_SyncEngine;
 // How many rows a compare makes before it checks them for links: a few threads' worth of work,
 // and all that a stop takes back. A test sets it lower to check in several rounds.
 extern size_t g_nLinkCheckBatch;
+
+// The compare's check of one planned item for being a link (CRootPlace::CheckItem), unless a test
+// has put in one that watches the checks or stops the run among them. Called from several
+// threads at once.
+using PFN_ENGINE_CHECK_ITEM = DWORD (*)(const CRootPlace& root, const std::wstring& relative, DWORD listed);
+extern PFN_ENGINE_CHECK_ITEM g_pfnEngineCheckItem;

@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "common/VastrelAppBase.h"
 #include "tests/engine/EngineTestSupport.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/HostSide.h"
@@ -217,7 +219,8 @@ namespace {
 
 struct SwappedFolderCase {
     const char* what;
-    bool betweenCopies;  // else before the first
+    const wchar_t* folder;  // the copies go into it; its first folder is swapped
+    bool betweenCopies;     // else before the first
     int copied;
 };
 
@@ -245,8 +248,13 @@ protected:
 TEST_P(SwappedFolders, CopiesIntoAFolderThatBecameALinkFailAndLeaveItsTarget)
 {
     const SwappedFolderCase c = GetParam();
-    MakeLeft({Folder(L"Sub"), File(L"Sub\\a.txt", 9, kNew, 0, 'a'), File(L"Sub\\b.txt", 8, kNew, 0, 'b')});
-    MakeRight({Folder(L"Sub")});
+    const std::wstring folder = c.folder;
+    MakeLeft({Folder(L"Sub"), Folder(folder), File(folder + L"\\a.txt", 9, kNew, 0, 'a'),
+              File(folder + L"\\b.txt", 8, kNew, 0, 'b')});
+    MakeRight({Folder(L"Sub"), Folder(folder)});
+    // The link's target holds the folders below the swapped one too, so that a path through the
+    // link leads somewhere.
+    testsupport::MakeTree(m_outside + L"\\Dir", {Folder(L"Deep")});
     m_job.m_nMethod = smLeftToRightMirror;
     ASSERT_TRUE(RunCompare());
     const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
@@ -265,22 +273,26 @@ TEST_P(SwappedFolders, CopiesIntoAFolderThatBecameALinkFailAndLeaveItsTarget)
     EXPECT_EQ(testsupport::DescribeTree(m_outside), outside) << "nothing landed in the link's target";
     EXPECT_EQ(m_engine->m_nCopiedToRight, c.copied);
     EXPECT_EQ(m_engine->m_nFailedFileOps, 2 - c.copied);
-    for (const wchar_t* name : {L"\\Sub\\a.txt", L"\\Sub\\b.txt"}) {
-        const CCompareRow* row = RowOnSide(*m_engine, name, true);
+    for (const wchar_t* name : {L"\\a.txt", L"\\b.txt"}) {
+        const CCompareRow* row = RowOnSide(*m_engine, L"\\" + folder + name, true);
         ASSERT_NE(row, nullptr);
         const CSyncLogEntry* entry = row->m_right.m_pLog.get();
         if (entry != nullptr && entry->m_bFailed) {
-            EXPECT_EQ(entry->m_dwError, static_cast<DWORD>(ERROR_CANT_ACCESS_FILE)) << name;
+            EXPECT_EQ(entry->m_dwError, static_cast<DWORD>(ERROR_CANT_ACCESS_FILE)) << testing::PrintToString(name);
         }
     }
-    const std::vector<std::wstring> moved = testsupport::DescribeTree(m_right + L"\\Moved");
-    EXPECT_EQ(moved.size(), static_cast<size_t>(c.copied)) << "only what was copied before the swap, no temporary file";
+    int movedFiles = 0;
+    for (const testsupport::TreeEntry& e : testsupport::ReadTree(m_right + L"\\Moved"))
+        movedFiles += e.folder ? 0 : 1;
+    EXPECT_EQ(movedFiles, c.copied) << "only what was copied before the swap, no temporary file";
     EXPECT_TRUE(TemporaryFilesLeft().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SwappedFolders,
-                         testing::Values(SwappedFolderCase{"BeforeTheFirstCopy", false, 0},
-                                         SwappedFolderCase{"BetweenTwoCopies", true, 1}),
+                         testing::Values(SwappedFolderCase{"BeforeTheFirstCopy", L"Sub", false, 0},
+                                         SwappedFolderCase{"BetweenTwoCopies", L"Sub", true, 1},
+                                         SwappedFolderCase{"AboveTheFolderBeforeTheFirstCopy", L"Sub\\Deep", false, 0},
+                                         SwappedFolderCase{"AboveTheFolderBetweenTwoCopies", L"Sub\\Deep", true, 1}),
                          testsupport::CaseNameFromWhat());
 
 // Among many files with planned operations, each link is told apart from the plain files beside
@@ -404,3 +416,90 @@ INSTANTIATE_TEST_SUITE_P(
                                   true,
                                   100}),
     testsupport::CaseNameFromWhat());
+
+// A row whose link is taken out when the compare has gone on into a folder that one side cannot
+// list is decided again as at its own place, where operations are planned: the right file
+// beside a left link is deleted by a mirror, whenever the rows are checked.
+namespace {
+
+class LinkCheckedLater : public LinkFixture, public testing::WithParamInterface<size_t> {};
+
+}  // namespace
+
+TEST_P(LinkCheckedLater, RowIsDecidedAgainAsWhereItLies)
+{
+    MakeLeft({Folder(L"A"), Folder(L"Data")});
+    MakeRight({Folder(L"A"), File(L"A\\x.txt", 6, kOld, 0, 'r'), Folder(L"Data"), File(L"Data\\r.txt", 5, kOld)});
+    ASSERT_TRUE(m_links.Make(m_left + L"\\A\\x.txt", L"..\\..\\Outside\\precious.txt", false));
+    m_job.m_nMethod = smLeftToRightMirror;
+    const std::wstring locked = m_left + L"\\Data";
+    HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+    const size_t batch = g_nLinkCheckBatch;
+    g_nLinkCheckBatch = GetParam();
+    const bool compared = RunCompare();
+    g_nLinkCheckBatch = batch;
+    CloseHandle(lock);
+    ASSERT_TRUE(compared);
+    ASSERT_EQ(m_engine->m_nSkippedFolders, 1);
+
+    const CCompareRow* row = RowOnSide(*m_engine, L"\\A\\x.txt", false);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->m_left.m_strPath.IsEmpty()) << "the link has no place in the row";
+    EXPECT_EQ(row->m_nAction, saDeleteRightFile);
+    const CCompareRow* below = RowOnSide(*m_engine, L"\\Data\\r.txt", false);
+    ASSERT_NE(below, nullptr);
+    EXPECT_EQ(below->m_nAction, saNone) << "below the folder that could not be listed nothing is planned";
+}
+
+// Checked when the compare ends, or when the compare is in the folder that could not be listed.
+INSTANTIATE_TEST_SUITE_P(Batches, LinkCheckedLater, testing::Values(size_t{4096}, size_t{3}));
+
+// A compare stopped while its rows are checked for links ends with rows that were all checked,
+// the first of them in order: no link is left in a row.
+namespace {
+
+std::atomic<int> g_checksBeforeTheStop{0};
+
+DWORD CheckThenStop(const CRootPlace& root, const std::wstring& relative, DWORD listed)
+{
+    if (g_checksBeforeTheStop.fetch_sub(1) == 1)
+        g_bRunAllowed = 0;
+    return root.CheckItem(relative, listed);
+}
+
+}  // namespace
+
+TEST_F(LinkFixture, CompareStoppedAmongTheLinkChecksKeepsOnlyCheckedRows)
+{
+    RunAllowedGuard runAllowed;
+    constexpr int kFiles = 400;
+    const std::vector<int> links = {3, 40, 41, 90, 250, 399};
+    std::vector<testsupport::TreeEntry> left = {Folder(L"Many")};
+    for (int i = 0; i < kFiles; ++i)
+        if (std::find(links.begin(), links.end(), i) == links.end())
+            left.push_back(File(ManyName(L"Many", i), 8, kNew));
+    MakeLeft(left);
+    for (int i : links)
+        ASSERT_TRUE(m_links.Make(m_left + L"\\" + ManyName(L"Many", i), L"..\\..\\Outside\\precious.txt", false));
+    m_job.m_nMethod = smLeftToRightMirror;
+
+    g_checksBeforeTheStop = 100;
+    const PFN_ENGINE_CHECK_ITEM check = g_pfnEngineCheckItem;
+    g_pfnEngineCheckItem = &CheckThenStop;
+    const bool compared = RunCompare();
+    g_pfnEngineCheckItem = check;
+    ASSERT_TRUE(compared);
+
+    // The folder's row, then its files from the first on, the links left out.
+    const auto& rows = m_engine->m_arrRows;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0]->m_left.m_strPath.str(), L"\\Many");
+    int next = 0;
+    for (size_t r = 1; r < rows.size(); ++r, ++next) {
+        while (std::find(links.begin(), links.end(), next) != links.end())
+            ++next;
+        EXPECT_EQ(rows[r]->m_left.m_strPath.str(), L"\\" + ManyName(L"Many", next)) << r;
+    }
+    EXPECT_LT(rows.size(), static_cast<size_t>(kFiles - links.size() + 1)) << "the stop took rows back";
+}
