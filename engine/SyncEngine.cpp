@@ -32,7 +32,6 @@ constexpr int kMsgRootNotListed = 2509;
 constexpr size_t kLinkCheckThreads = 4;
 constexpr size_t kRowsPerLinkCheckThread = 64;
 
-
 bool RunAllowed() { return g_bRunAllowed.load() != 0; }
 
 std::wstring WithBackslash(std::wstring path)
