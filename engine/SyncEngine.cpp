@@ -657,7 +657,7 @@ void CSyncEngine::CompareFiles(const CFolderNode::FileMap* left, const CFolderNo
         else
             SetFileState(*row);
         DecideAction(row.get());
-        // Its links, if any, are taken out when the compare has made every row.
+        // Its links, if any, are taken out with those of the rows made beside it.
         AddRow(std::move(row));
         if (order <= 0)
             ++l;

@@ -59,6 +59,21 @@ private:
     PFN_ENGINE_POST_MESSAGE m_pfnPrevious = nullptr;
 };
 
+// Gives one of the engine's settings for tests (a seam or a number) another value while the
+// object lives, and puts the old one back.
+template <typename T>
+class ScopedEngineSetting {
+public:
+    ScopedEngineSetting(T& setting, T value) : m_setting(setting), m_previous(setting) { m_setting = value; }
+    ~ScopedEngineSetting() { m_setting = m_previous; }
+    ScopedEngineSetting(const ScopedEngineSetting&) = delete;
+    ScopedEngineSetting& operator=(const ScopedEngineSetting&) = delete;
+
+private:
+    T& m_setting;
+    T m_previous;
+};
+
 // Puts the run flag back to 1 when the test ends, whatever it did to it.
 struct RunAllowedGuard {
     RunAllowedGuard();

@@ -350,11 +350,10 @@ TEST_P(ManyFiles, LinksAmongThemAreEachToldApart)
     const std::vector<std::wstring> outside = testsupport::DescribeTree(m_outside);
 
     m_job.m_nMethod = smLeftToRightMirror;
-    const size_t batch = g_nLinkCheckBatch;
-    g_nLinkCheckBatch = c.batch;
-    const bool compared = RunCompare();
-    g_nLinkCheckBatch = batch;
-    ASSERT_TRUE(compared);
+    {
+        ScopedEngineSetting<size_t> batch(g_nLinkCheckBatch, c.batch);
+        ASSERT_TRUE(RunCompare());
+    }
     EXPECT_EQ(m_engine->m_nLeftFiles, files - static_cast<int>(c.leftLinks.size()));
     EXPECT_EQ(m_engine->m_nRightFiles, 0);
     EXPECT_EQ(m_engine->m_arrRows.size(), c.folders.size() + files - c.leftLinks.size());
@@ -435,10 +434,11 @@ TEST_P(LinkCheckedLater, RowIsDecidedAgainAsWhereItLies)
     const std::wstring locked = m_left + L"\\Data";
     HANDLE lock = CreateFileW(locked.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
-    const size_t batch = g_nLinkCheckBatch;
-    g_nLinkCheckBatch = GetParam();
-    const bool compared = RunCompare();
-    g_nLinkCheckBatch = batch;
+    bool compared = false;
+    {
+        ScopedEngineSetting<size_t> batch(g_nLinkCheckBatch, GetParam());
+        compared = RunCompare();
+    }
     CloseHandle(lock);
     ASSERT_TRUE(compared);
     ASSERT_EQ(m_engine->m_nSkippedFolders, 1);
@@ -485,11 +485,10 @@ TEST_F(LinkFixture, CompareStoppedAmongTheLinkChecksKeepsOnlyCheckedRows)
     m_job.m_nMethod = smLeftToRightMirror;
 
     g_checksBeforeTheStop = 100;
-    const PFN_ENGINE_CHECK_ITEM check = g_pfnEngineCheckItem;
-    g_pfnEngineCheckItem = &CheckThenStop;
-    const bool compared = RunCompare();
-    g_pfnEngineCheckItem = check;
-    ASSERT_TRUE(compared);
+    {
+        ScopedEngineSetting<PFN_ENGINE_CHECK_ITEM> check(g_pfnEngineCheckItem, &CheckThenStop);
+        ASSERT_TRUE(RunCompare());
+    }
 
     // The folder's row, then its files from the first on, the links left out.
     const auto& rows = m_engine->m_arrRows;

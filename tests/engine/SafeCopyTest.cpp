@@ -19,16 +19,6 @@ namespace {
 const FILETIME kOld = At(2021, 4, 1, 9, 0, 0);
 const FILETIME kNew = At(2021, 4, 2, 9, 0, 0);
 
-// Puts a copy of the data in place for the test's lifetime and takes it out again.
-class ScopedCopyData {
-public:
-    explicit ScopedCopyData(PFN_SAFE_COPY_DATA copy) : m_previous(g_pfnSafeCopyData) { g_pfnSafeCopyData = copy; }
-    ~ScopedCopyData() { g_pfnSafeCopyData = m_previous; }
-
-private:
-    PFN_SAFE_COPY_DATA m_previous;
-};
-
 // A copy that stops half-way because the disk is full: half the data is on the disk under the
 // name it was given.
 BOOL WINAPI CopyUntilTheDiskIsFull(LPCWSTR source, LPCWSTR target, BOOL failIfExists)
@@ -75,7 +65,7 @@ TEST_P(CopyCutOffHalfWay, LeavesTheTargetAsItWasAndNoTemporaryFile)
     ASSERT_EQ(m_engine->m_arrRows[0]->m_nAction, c.action);
 
     {
-        ScopedCopyData fullDisk(&CopyUntilTheDiskIsFull);
+        ScopedEngineSetting<PFN_SAFE_COPY_DATA> fullDisk(g_pfnSafeCopyData, &CopyUntilTheDiskIsFull);
         RunSynchronize();
     }
 
@@ -227,7 +217,7 @@ TEST_F(EngineFixture, TakenTemporaryNameIsLeftAloneAndTheNextOneUsed)
     ASSERT_TRUE(RunCompare());
     g_takenName.clear();
     {
-        ScopedCopyData taken(&FirstNameIsTaken);
+        ScopedEngineSetting<PFN_SAFE_COPY_DATA> taken(g_pfnSafeCopyData, &FirstNameIsTaken);
         RunSynchronize();
     }
     ASSERT_FALSE(g_takenName.empty());
