@@ -102,7 +102,7 @@ OneTestAtATime::~OneTestAtATime()
 testsupport::RunResult RunQuoril(const std::wstring& arguments)
 {
     testsupport::RunResult result = testsupport::RunProgram(L"Quoril.exe", arguments, L"", 60000);
-    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.started) << "error " << result.startError;
     EXPECT_FALSE(result.timedOut) << "the program ends by itself, without a window or box waiting";
     return result;
 }
@@ -128,7 +128,7 @@ testsupport::RunResult RunQuorilInteractively(const std::wstring& arguments, con
     RemoveWindowSettings();
     testsupport::RunResult result =
         testsupport::RunProgramInteractively(L"Quoril.exe", arguments, L"Quoril 2.0", whileOpen, L"", 60000);
-    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(result.started) << "error " << result.startError;
     EXPECT_TRUE(result.windowShown) << "the interactive start shows its main window";
     EXPECT_FALSE(result.timedOut) << "the program ends when its main window is closed";
     return result;

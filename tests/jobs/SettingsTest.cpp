@@ -13,6 +13,7 @@
 #include "tests/jobs/JobFileBytes.h"
 #include "tests/support/AppDataFolder.h"
 #include "tests/support/FileTree.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestFolders.h"
 
 using namespace testsupport;
@@ -726,11 +727,8 @@ TEST_F(JobFile, ProcessEndedDuringASaveLeavesAWholeJobFile)
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_MARKER", marker.c_str());
         std::wstring command = L"\"" + std::wstring(self) +
                                L"\" --gtest_also_run_disabled_tests --gtest_filter=JobFileChild.DISABLED_SavesByTurnsUntilEnded";
-        STARTUPINFOW si{};
-        si.cb = sizeof(si);
         PROCESS_INFORMATION pi{};
-        BOOL started = CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                                      nullptr, &si, &pi);
+        const bool started = testsupport::StartTestProcess(nullptr, command, CREATE_NO_WINDOW, nullptr, nullptr, pi);
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_JOB", nullptr);
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_MARKER", nullptr);
         ASSERT_TRUE(started);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "tests/support/ProgramRun.h"
+
 namespace testsupport {
 namespace {
 
@@ -49,11 +51,8 @@ bool RunOnHost(const std::string& program, const std::vector<std::string>& argum
     std::wstring commandLine = L"\"" + Widen(program) + L"\"";
     for (const std::string& argument : arguments)
         commandLine += L" \"" + Widen(argument) + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!StartTestProcess(application.c_str(), commandLine, 0, nullptr, nullptr, process))
         return false;
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);

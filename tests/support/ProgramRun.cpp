@@ -2,6 +2,7 @@
 
 #include "tests/support/TestFolders.h"
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,7 @@ std::vector<wchar_t> EnvironmentWith(const std::wstring& appData)
 struct Process {
     PROCESS_INFORMATION info{};
     bool started = false;
+    DWORD startError = 0;
     ~Process()
     {
         if (info.hThread)
@@ -50,15 +52,13 @@ bool StartProgramFile(const std::wstring& exe, const std::wstring& arguments, co
                       const std::wstring& currentFolder, Process& process)
 {
     std::wstring cmd = L"\"" + exe + L"\"" + (arguments.empty() ? L"" : L" " + arguments);
-    std::vector<wchar_t> cmdBuf(cmd.begin(), cmd.end());
-    cmdBuf.push_back(0);
     std::vector<wchar_t> env;
     if (!appData.empty())
         env = EnvironmentWith(appData);
-    STARTUPINFOW si{};
-    si.cb = sizeof si;
-    process.started = CreateProcessW(exe.c_str(), cmdBuf.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
-                                     env.empty() ? nullptr : env.data(), currentFolder.c_str(), &si, &process.info) != 0;
+    process.started = StartTestProcess(exe.c_str(), cmd, CREATE_UNICODE_ENVIRONMENT, env.empty() ? nullptr : env.data(),
+                                       currentFolder.c_str(), process.info);
+    if (!process.started)
+        process.startError = GetLastError();
     return process.started;
 }
 
@@ -111,8 +111,10 @@ RunResult RunProgramInteractively(const std::wstring& program, const std::wstrin
 {
     RunResult result;
     Process process;
-    if (!StartProgram(program, arguments, appData, process))
+    if (!StartProgram(program, arguments, appData, process)) {
+        result.startError = process.startError;
         return result;
+    }
     result.started = true;
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     WindowSearch search{process.info.dwProcessId, &windowTitle, nullptr};
@@ -136,8 +138,10 @@ RunResult RunProgramFile(const std::wstring& programPath, const std::wstring& ar
 {
     RunResult result;
     Process process;
-    if (!StartProgramFile(programPath, arguments, L"", currentFolder, process))
+    if (!StartProgramFile(programPath, arguments, L"", currentFolder, process)) {
+        result.startError = process.startError;
         return result;
+    }
     result.started = true;
     const ULONGLONG deadline = GetTickCount64() + timeoutMs;
     WindowSearch search{process.info.dwProcessId, nullptr, nullptr};
@@ -160,11 +164,43 @@ RunResult RunProgram(const std::wstring& program, const std::wstring& arguments,
 {
     RunResult result;
     Process process;
-    if (!StartProgram(program, arguments, appData, process))
+    if (!StartProgram(program, arguments, appData, process)) {
+        result.startError = process.startError;
         return result;
+    }
     result.started = true;
     AwaitEnd(process, GetTickCount64() + timeoutMs, result);
     return result;
+}
+
+bool StartTestProcess(const wchar_t* application, const std::wstring& commandLine, DWORD flags, void* environment,
+                      const wchar_t* currentFolder, PROCESS_INFORMATION& process, const StartFailureReport& onFailure)
+{
+    const int kAttempts = 3;
+    DWORD error = 0;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        // CreateProcessW may write into the command line.
+        std::vector<wchar_t> command(commandLine.begin(), commandLine.end());
+        command.push_back(0);
+        STARTUPINFOW si{};
+        si.cb = sizeof si;
+        process = PROCESS_INFORMATION{};
+        if (CreateProcessW(application, command.data(), nullptr, nullptr, FALSE, flags, environment, currentFolder, &si,
+                           &process))
+            return true;
+        error = GetLastError();
+        if (onFailure)
+            onFailure(attempt, error);
+        else
+            std::fwprintf(stderr, L"start %d of %ls failed with error %lu\n", attempt, commandLine.c_str(), error);
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND || error == ERROR_BAD_EXE_FORMAT)
+            break;
+        if (attempt < kAttempts)
+            Sleep(500);
+    }
+    process = PROCESS_INFORMATION{};
+    SetLastError(error);
+    return false;
 }
 
 std::wstring DataFolderFor(const std::wstring& appData)
@@ -176,12 +212,8 @@ HeldProcess::HeldProcess()
 {
     wchar_t self[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, self, MAX_PATH);
-    std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_list_tests";
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    if (!CreateProcessW(self, command.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr,
-                        nullptr, &si, &m_process))
-        m_process = PROCESS_INFORMATION{};
+    const std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_list_tests";
+    StartTestProcess(self, command, CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, m_process);
 }
 
 HeldProcess::~HeldProcess()

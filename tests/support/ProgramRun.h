@@ -10,6 +10,7 @@ namespace testsupport {
 
 struct RunResult {
     bool started = false;
+    DWORD startError = 0;  // GetLastError of a start that failed
     bool timedOut = false;  // the program was still running after the timeout and was ended
     DWORD exitCode = 0;
     bool windowShown = false;  // an interactive run: its main window showed
@@ -54,6 +55,16 @@ public:
 private:
     PROCESS_INFORMATION m_process{};
 };
+
+// CreateProcessW for a test, tried again when it fails: under Wine a start among many others now
+// and then fails with no cause of the test's (the child ends before it is running), and a start
+// that failed ran nothing of the child's own. A program that is not there, or is no program, is
+// tried once. Each failed attempt is told to onFailure (by default on stderr, with its error);
+// after the last, false with GetLastError the last error.
+using StartFailureReport = std::function<void(int attempt, DWORD error)>;
+bool StartTestProcess(const wchar_t* application, const std::wstring& commandLine, DWORD flags, void* environment,
+                      const wchar_t* currentFolder, PROCESS_INFORMATION& process,
+                      const StartFailureReport& onFailure = {});
 
 // The data folder the program uses for a given APPDATA.
 std::wstring DataFolderFor(const std::wstring& appData);
