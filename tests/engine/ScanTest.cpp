@@ -431,7 +431,7 @@ TEST_F(EngineFixture, StopDuringTheScanEndsItAfterTheCurrentEntry)
 // same pre-order as any other.
 TEST_F(EngineFixture, CompareOfATreeDeeperThanItsStackWouldHoldFinishes)
 {
-    const int depth = 150;
+    const int depth = 300;
     std::vector<testsupport::TreeEntry> tree;
     std::vector<RowView> expected;
     std::wstring deep;
@@ -445,9 +445,10 @@ TEST_F(EngineFixture, CompareOfATreeDeeperThanItsStackWouldHoldFinishes)
     // Below the classic path limit only through the extended-length form.
     testsupport::MakeTree(L"\\\\?\\" + m_left, tree);
 
-    // 48 KB of stack: a few dozen levels of a scan or a merge that took stack per level.
+    // 32 KB of stack: room for what a compare takes whatever the tree (more without optimisation),
+    // and for barely a hundred bytes a level of a scan or a merge that took stack per level.
     bool compared = false;
-    RunWithStackOf(16 * 1024, [&] { compared = RunCompare(); });
+    RunWithStackOf(32 * 1024, [&] { compared = RunCompare(); });
     ASSERT_TRUE(compared);
 
     EXPECT_EQ(m_engine->m_nLeftFolders, depth);
