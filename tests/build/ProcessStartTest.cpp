@@ -12,31 +12,11 @@
 
 using namespace testsupport;
 
-namespace {
-
-std::wstring SelfPath()
-{
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    return self;
-}
-
-// Ends a process the test started suspended and lets its handles go.
-void EndStarted(PROCESS_INFORMATION& process)
-{
-    TerminateProcess(process.hProcess, 1);
-    WaitForSingleObject(process.hProcess, 10000);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-}
-
-}  // namespace
-
 TEST(ProcessStart, AStartThatFailedIsMadeAgainOnceTheCauseHasGone)
 {
     const std::wstring folder = NewScratchFolder(L"start");
     const std::wstring program = folder + L"\\held.exe";
-    ASSERT_TRUE(CopyFileW(SelfPath().c_str(), program.c_str(), TRUE));
+    ASSERT_TRUE(CopyFileW(TestProgramPath().c_str(), program.c_str(), TRUE));
     // Held without sharing, the program file cannot be opened to start it.
     HANDLE held = CreateFileW(program.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -56,7 +36,7 @@ TEST(ProcessStart, AStartThatFailedIsMadeAgainOnceTheCauseHasGone)
     EXPECT_EQ(failures, std::vector<DWORD>{ERROR_SHARING_VIOLATION});
     if (started) {
         EXPECT_NE(process.hProcess, nullptr);
-        EndStarted(process);
+        EndTestProcess(process);
     }
     RemoveTree(folder);
 }
@@ -90,7 +70,7 @@ TEST_P(NeverStarts, IsTriedOnceAndTellsWhy)
     EXPECT_EQ(failures, std::vector<DWORD>{c.error});
     EXPECT_EQ(process.hProcess, nullptr);
     if (started)
-        EndStarted(process);
+        EndTestProcess(process);
     RemoveTree(folder);
 }
 

@@ -48,24 +48,18 @@ TEST(ProgramCrash, DISABLED_CrashesAtOnce)
 
 TEST(ProgramCrash, EndsTheProgramWithoutABoxWaiting)
 {
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring command = L"\"" + std::wstring(self) +
-                                 L"\" --gtest_also_run_disabled_tests --gtest_catch_exceptions=0"
-                                 L" --gtest_filter=ProgramCrash.DISABLED_CrashesAtOnce";
+    const std::wstring command =
+        ChildTestCommand(L"ProgramCrash.DISABLED_CrashesAtOnce", L" --gtest_catch_exceptions=0");
     PROCESS_INFORMATION process{};
-    ASSERT_TRUE(StartTestProcess(self, command, CREATE_NO_WINDOW, nullptr, nullptr, process));
+    ASSERT_TRUE(StartTestProcess(nullptr, command, CREATE_NO_WINDOW, nullptr, nullptr, process));
     const DWORD waited = WaitForSingleObject(process.hProcess, 60000);
     EXPECT_EQ(waited, WAIT_OBJECT_0) << "the crashed program still runs after a minute";
     DWORD exitCode = 0;
     GetExitCodeProcess(process.hProcess, &exitCode);
     if (waited != WAIT_OBJECT_0) {
         EndChildrenOf(process.dwProcessId);
-        TerminateProcess(process.hProcess, 1);
-        WaitForSingleObject(process.hProcess, 10000);
     } else {
         EXPECT_NE(exitCode, 0u);
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    EndTestProcess(process);
 }

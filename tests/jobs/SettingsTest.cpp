@@ -718,15 +718,12 @@ TEST_F(JobFile, ProcessEndedDuringASaveLeavesAWholeJobFile)
 {
     std::string firstBytes = Encode(FieldsOf(CrashRecord(m_name, false)));
     std::string secondBytes = Encode(FieldsOf(CrashRecord(m_name, true)));
-    wchar_t self[1024] = {};
-    GetModuleFileNameW(nullptr, self, 1024);
     const DWORD delays[] = {2, 9, 23, 41, 67};
     for (DWORD delay : delays) {
         std::wstring marker = m_scratch + L"\\saving-" + std::to_wstring(delay);
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_JOB", m_name.c_str());
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_MARKER", marker.c_str());
-        std::wstring command = L"\"" + std::wstring(self) +
-                               L"\" --gtest_also_run_disabled_tests --gtest_filter=JobFileChild.DISABLED_SavesByTurnsUntilEnded";
+        const std::wstring command = testsupport::ChildTestCommand(L"JobFileChild.DISABLED_SavesByTurnsUntilEnded");
         PROCESS_INFORMATION pi{};
         const bool started = testsupport::StartTestProcess(nullptr, command, CREATE_NO_WINDOW, nullptr, nullptr, pi);
         SetEnvironmentVariableW(L"QUORIL_TEST_SAVING_JOB", nullptr);
@@ -740,10 +737,7 @@ TEST_F(JobFile, ProcessEndedDuringASaveLeavesAWholeJobFile)
         }
         if (saving)
             Sleep(delay);
-        TerminateProcess(pi.hProcess, 1);
-        WaitForSingleObject(pi.hProcess, INFINITE);
-        CloseHandle(pi.hThread);
-        CloseHandle(pi.hProcess);
+        testsupport::EndTestProcess(pi);
         ASSERT_TRUE(saving) << "the saving process did not start";
 
         std::string bytes = ReadFileBytes(m_path);

@@ -203,6 +203,21 @@ bool StartTestProcess(const wchar_t* application, const std::wstring& commandLin
     return false;
 }
 
+void EndTestProcess(PROCESS_INFORMATION& process)
+{
+    TerminateProcess(process.hProcess, 1);
+    WaitForSingleObject(process.hProcess, INFINITE);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    process = PROCESS_INFORMATION{};
+}
+
+std::wstring ChildTestCommand(const std::wstring& disabledTest, const std::wstring& options)
+{
+    return L"\"" + TestProgramPath() + L"\" --gtest_also_run_disabled_tests" + options +
+           L" --gtest_filter=" + disabledTest;
+}
+
 std::wstring DataFolderFor(const std::wstring& appData)
 {
     return appData + L"\\Ombrix\\Quoril 2";
@@ -210,10 +225,9 @@ std::wstring DataFolderFor(const std::wstring& appData)
 
 HeldProcess::HeldProcess()
 {
-    wchar_t self[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring command = L"\"" + std::wstring(self) + L"\" --gtest_list_tests";
-    StartTestProcess(self, command, CREATE_SUSPENDED | CREATE_NO_WINDOW, nullptr, nullptr, m_process);
+    const std::wstring self = TestProgramPath();
+    StartTestProcess(self.c_str(), L"\"" + self + L"\" --gtest_list_tests", CREATE_SUSPENDED | CREATE_NO_WINDOW,
+                     nullptr, nullptr, m_process);
 }
 
 HeldProcess::~HeldProcess()

@@ -66,6 +66,14 @@ bool StartTestProcess(const wchar_t* application, const std::wstring& commandLin
                       const wchar_t* currentFolder, PROCESS_INFORMATION& process,
                       const StartFailureReport& onFailure = {});
 
+// Ends a process StartTestProcess started, waits until it has gone and lets its handles go.
+void EndTestProcess(PROCESS_INFORMATION& process);
+
+// A command line that starts the running test program again on one of its hidden tests
+// ("Suite.DISABLED_Name"), as a child that does what a test needs of another process;
+// 'options' are more GoogleTest options (" --gtest_..."), if any.
+std::wstring ChildTestCommand(const std::wstring& disabledTest, const std::wstring& options = L"");
+
 // The data folder the program uses for a given APPDATA.
 std::wstring DataFolderFor(const std::wstring& appData);
 

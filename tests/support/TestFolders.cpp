@@ -44,11 +44,16 @@ std::wstring ScratchBase()
 
 }  // namespace
 
-std::wstring OutFolder()
+std::wstring TestProgramPath()
 {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring s(path);
+    return path;
+}
+
+std::wstring OutFolder()
+{
+    const std::wstring s = TestProgramPath();
     return s.substr(0, s.find_last_of(L'\\'));
 }
 

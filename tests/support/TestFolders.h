@@ -6,6 +6,8 @@ namespace testsupport {
 
 // The folder of the running test program (build/out, beside Quoril.exe and resEn.dll).
 std::wstring OutFolder();
+// The running test program's own file.
+std::wstring TestProgramPath();
 
 // A new, empty folder for the calling test, under the test program's scratch folder
 // (given by ctest) or the temporary folder. Names are unique across parallel runs.
